@@ -1,0 +1,26 @@
+#include <fmt/format.h>
+
+#include "bake/Baker.h"
+#include "bake/models/PlanModels.h"
+#include "bake/sound/PlanSound.h"
+#include "bake/sprites/PlanSprites.h"
+
+using namespace Velmora::Bake;
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        fmt::print(stderr, "Usage: velmora-bake PROJECT OUTPUT CACHE\n");
+        return 1;
+    }
+    const Velmora::Path project = argv[1];
+    const Folders folders{.project = project, .content = project / "content", .baked = argv[2], .cache = argv[3]};
+    // Sprites come after models, whose icons they pack.
+    const std::vector<Baker> bakers = {
+        {"models", PlanModels},
+        {"sprites", PlanSprites},
+        {"sound", PlanSound},
+    };
+    const std::vector<std::string> failures = RunBakers(bakers, folders);
+    for (const std::string& failure : failures) fmt::print(stderr, "error: {}\n", failure);
+    return failures.empty() ? 0 : 1;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/Baker.h"
+
+namespace Velmora::Bake {
+
+std::vector<Job> PlanSound(const Folders& folders);
+
+}  // namespace Velmora::Bake
