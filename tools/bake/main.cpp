@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     // Sprites come after models, whose icons they pack.
     const std::vector<Baker> bakers = {
         {"models", PlanModels},
+        {"sprites", PlanPictures},
         {"sprites", PlanSprites},
         {"sound", PlanSound},
     };

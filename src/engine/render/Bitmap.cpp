@@ -19,6 +19,13 @@ Bitmap Bitmap::LoadPng(const Path& file) {
     return bitmap;
 }
 
+std::pair<int, int> Bitmap::MeasurePng(const Path& file) {
+    int width = 0, height = 0;
+    if (!stbi_info(file.c_str(), &width, &height, nullptr))
+        throw Error("{}: cannot be read as a picture: {}", file.string(), stbi_failure_reason());
+    return {width, height};
+}
+
 void Bitmap::SavePng(const Path& file) const {
     std::string encoded;
     const auto append = [](void* output, void* bytes, int size) {

@@ -18,6 +18,8 @@ struct Bitmap {
     Bitmap(int width, int height) : width(width), height(height), pixels(size_t{4} * width * height) {}
 
     static Bitmap LoadPng(const Path& file);
+    /// The width and height of a picture, without the cost of decoding it.
+    static std::pair<int, int> MeasurePng(const Path& file);
     void SavePng(const Path& file) const;
 
     std::uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
