@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "bake/sound/Band.h"
+#include "bake/sound/Effect.h"
+
+namespace Velmora::Bake {
+
+/// How one tune is played.
+struct Piece {
+    std::vector<Player> band;
+    int times = 1;
+    /// Decibels, over its loudest three seconds.
+    float loudness = -26;
+    /// Surf, wind or birds to lie under it. It loops with the tune.
+    std::optional<Effect> over;
+
+    VELMORA_FIELDS(band, times, loudness, over)
+};
+
+/// A stereo loop of a whole number of bars. `source` names the tune in errors.
+Channels RenderMusic(const std::string& abc, const std::string& source, const Piece& piece, const Json& kit);
+
+}  // namespace Velmora::Bake
