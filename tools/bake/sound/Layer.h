@@ -39,7 +39,7 @@ struct Layer {
 
     Sweep low, band, high;
     float q = 0.8f;
-    float attack = 0.002f;
+    float attack = 0.0004f;
     Sweep swell;
     Vec2 flutter{0};  // hertz, depth
     float drive = 0;

@@ -1,5 +1,7 @@
 #include "bake/sound/Midi.h"
 
+#include <utility>
+
 #include "engine/core/Error.h"
 
 namespace Velmora::Bake {
