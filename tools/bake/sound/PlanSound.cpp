@@ -71,9 +71,11 @@ private:
         });
     }
 
-    void Add(const std::string& name, std::vector<Path> inputs, std::string settings, std::function<Channels()> render) {
-        jobs.push_back({name, std::move(inputs), std::move(settings),
-                        [name, render](const Path& output) { WriteOgg(output / "sound" / (name + ".ogg"), render()); }});
+    void Add(const std::string& name, std::vector<Path> inputs, std::string settings,
+             std::function<Channels()> render) {
+        jobs.push_back({name, std::move(inputs), std::move(settings), [name, render](const Path& output) {
+                            WriteOgg(output / "sound" / (name + ".ogg"), render());
+                        }});
     }
 
     const Path _folder;

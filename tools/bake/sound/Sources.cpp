@@ -18,7 +18,10 @@ Vec3 Formants(char vowel) {
 class Source {
 public:
     Source(const Layer& layer, Variation variation, RandomSource& random)
-        : _layer(layer), _variation(variation), _random(random), _count(SampleCount(layer.length * variation.stretch)) {}
+        : _layer(layer),
+          _variation(variation),
+          _random(random),
+          _count(SampleCount(layer.length * variation.stretch)) {}
 
     Samples Render() {
         switch (*_layer.wave) {

@@ -44,11 +44,13 @@ Score ReadAbc(const std::string& abc, const std::string& source) {
 Channels Perform(const std::vector<Track>& tracks, float secondsPerQuarter) {
     // Loading only the instruments in use saves unpacking the whole sound font for every tune.
     const std::string command = fmt::format(
-        "fluidsynth -niq -g 0.5 -r {} -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 -o synth.chorus.active=0 "
+        "fluidsynth -niq -g 0.5 -r {} -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 -o "
+        "synth.chorus.active=0 "
         "-o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9 -o synth.reverb.level=0.6 "
         "-T raw -O float -F OUT {} IN",
         kSampleRate, kSoundFont);
-    return FromRawFloats(Convert(WriteMidi(tracks, secondsPerQuarter, kRingOutSeconds / secondsPerQuarter), command), 2);
+    return FromRawFloats(Convert(WriteMidi(tracks, secondsPerQuarter, kRingOutSeconds / secondsPerQuarter), command),
+                         2);
 }
 
 Samples Speak(const std::string& text) {
@@ -65,8 +67,8 @@ void WriteOgg(const Path& file, const Channels& channels) {
     for (size_t i = 0; i < channels[0].size(); ++i)
         for (const Samples& channel : channels) frames.push_back(static_cast<std::int16_t>(channel[i] * 32767));
     const std::string_view bytes(reinterpret_cast<const char*>(frames.data()), frames.size() * sizeof frames[0]);
-    WriteFile(file, Convert(bytes, fmt::format("oggenc -Q -q 4 -s 1 -r -C {} -R {} -o OUT IN", channels.size(),
-                                               kSampleRate)));
+    WriteFile(file, Convert(bytes,
+                            fmt::format("oggenc -Q -q 4 -s 1 -r -C {} -R {} -o OUT IN", channels.size(), kSampleRate)));
 }
 
 }  // namespace Velmora::Bake
