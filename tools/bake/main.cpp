@@ -2,12 +2,14 @@
 
 #include "bake/Baker.h"
 #include "bake/models/PlanModels.h"
+#include "bake/models/Preview.h"
 #include "bake/sound/PlanSound.h"
 #include "bake/sprites/PlanSprites.h"
 
 using namespace Velmora::Bake;
 
 int main(int argc, char** argv) {
+    if (argc > 1 && argv[1] == std::string_view("preview")) return RunPreview({argv + 2, argv + argc});
     if (argc != 4) {
         fmt::print(stderr, "Usage: velmora-bake PROJECT OUTPUT CACHE\n");
         return 1;

@@ -151,12 +151,14 @@ Pieces Assembler::BuildContent(Node& node, const Json& file, const Style& style)
     if (node.json.Find("use")) return Use(node, node.Require("use"), file, style);
     for (const ShapeKind& kind : kShapeKinds)
         if (node.json.Find(kind.key)) return {MakeShape(kind, node, style)};
-    node.json.Fail("expected shapes, use or one of {}", fmt::join(kShapeKinds | std::views::transform(&ShapeKind::key), ", "));
+    node.json.Fail("expected shapes, use or one of {}",
+                   fmt::join(kShapeKinds | std::views::transform(&ShapeKind::key), ", "));
 }
 
 Pieces Assembler::Use(Node& node, const Json& name, const Json& file, const Style& style) const {
     const Json given = node.Get("with", Json::Object());
     if (!IsTrue(name)) return {};
+    if (node.scope.IsTooDeep()) name.Fail("a recipe uses itself without end");
     const Json* parts = file.Find("parts");
     if (const Json* part = parts ? parts->Find(name.Text()) : nullptr) {
         part->AllowOnly({"params", "shapes"});
@@ -173,7 +175,8 @@ Pieces Assembler::Use(Node& node, const Json& name, const Json& file, const Styl
 
 Style Assembler::ReadStyle(Node& node, Style style) const {
     if (std::vector<Color> colors = node.Colors("color"); !colors.empty()) style.colors = std::move(colors);
-    if (const auto smooth = node.Find("smooth")) style.smooth = smooth->IsBool() ? smooth->Bool() * 180.0f : smooth->Float();
+    if (const auto smooth = node.Find("smooth"))
+        style.smooth = smooth->IsBool() ? smooth->Bool() * 180.0f : smooth->Float();
     style.vary = node.Get("vary", style.vary);
     style.mottle = node.Get("mottle", style.mottle);
     style.sway = node.Get("sway", style.sway);
@@ -186,7 +189,8 @@ Style Assembler::ReadStyle(Node& node, Style style) const {
     if (const auto bones = node.Find("bone"); bones && !_skeleton.bones.empty()) {
         style.bones.clear();
         for (const Json* bone : bones->OneOrMany()) {
-            if (std::ranges::count(_skeleton.bones, bone->Text(), &BoneData::name) == 0) bone->Fail("the skeleton has no bone \"{}\"", bone->Text());
+            if (std::ranges::count(_skeleton.bones, bone->Text(), &BoneData::name) == 0)
+                bone->Fail("the skeleton has no bone \"{}\"", bone->Text());
             style.bones.push_back(bone->Text());
         }
     }

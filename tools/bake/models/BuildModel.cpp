@@ -41,7 +41,8 @@ void AddToMesh(MeshData& mesh, const Piece& piece, const Skeleton& skeleton) {
 /// Sheets in a mesh that is mostly solid get a back of their own, so that the solids can still be culled.
 void GiveSheetsBacks(Pieces& pieces) {
     std::map<std::string, int> sheetLead;
-    for (const Piece& piece : pieces) sheetLead[piece.style.mesh] += std::ssize(piece.faces) * (piece.style.doubleSided ? 2 : -1);
+    for (const Piece& piece : pieces)
+        sheetLead[piece.style.mesh] += std::ssize(piece.faces) * (piece.style.doubleSided ? 2 : -1);
     Pieces backs;
     for (Piece& piece : pieces) {
         if (!piece.style.doubleSided || sheetLead[piece.style.mesh] > 0) continue;
@@ -87,7 +88,8 @@ std::optional<PortraitView> ReadIcon(Node& recipe) {
 BuiltModel BuildModel(const RecipeBook& book, const std::string& name) {
     const RecipeChoice choice = book.Find(name);
     const Json& file = *choice.file;
-    file.AllowOnly({"params", "import", "variants", "parts", "library", "skeleton", "occlusion", "reach", "ground", "icon", "shapes"});
+    file.AllowOnly({"params", "import", "variants", "parts", "library", "skeleton", "occlusion", "reach", "ground",
+                    "icon", "shapes"});
     Skeleton skeleton;
     Scope scope(book.Palette(), skeleton, StableHash(name));
     if (const Json* bones = file.Find("skeleton")) {

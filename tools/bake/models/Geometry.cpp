@@ -85,7 +85,9 @@ void FaceOutward(Faces& faces) {
 }
 
 void AddFace(Faces& faces, std::vector<Corner> corners) {
-    const auto coincide = [](const Corner& a, const Corner& b) { return glm::distance(a.position, b.position) < 1e-5f; };
+    const auto coincide = [](const Corner& a, const Corner& b) {
+        return glm::distance(a.position, b.position) < 1e-5f;
+    };
     corners.erase(std::unique(corners.begin(), corners.end(), coincide), corners.end());
     if (corners.size() > 1 && coincide(corners.front(), corners.back())) corners.pop_back();
     if (corners.size() >= 3) faces.push_back({std::move(corners)});

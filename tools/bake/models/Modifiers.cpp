@@ -43,12 +43,14 @@ void Clip(Pieces& pieces, const Json& ranges) {
         const Vec2 kept = FromJson<Vec2>(range);
         for (Piece& piece : pieces)
             for (const float limit : {kept.x, kept.y}) Slice(piece.faces, AxisVector(axis), limit);
-        EraseFaces(pieces, [&](const Face& face) { return face.Centre()[axis] < kept.x || face.Centre()[axis] > kept.y; });
+        EraseFaces(pieces,
+                   [&](const Face& face) { return face.Centre()[axis] < kept.x || face.Centre()[axis] > kept.y; });
     }
 }
 
 std::string OtherSide(const std::string& bone) {
-    return bone.find("Left") != std::string::npos ? ReplaceAll(bone, "Left", "Right") : ReplaceAll(bone, "Right", "Left");
+    return bone.find("Left") != std::string::npos ? ReplaceAll(bone, "Left", "Right")
+                                                  : ReplaceAll(bone, "Right", "Left");
 }
 
 }  // namespace

@@ -43,13 +43,15 @@ void PaintBands(Node& node, Pieces& pieces) {
         for (const float edge : edges) Slice(piece.faces, glm::mat3(1)[axis], edge);
         Faces painted;
         for (const Face& face : piece.faces) {
-            const int band = std::upper_bound(edges.begin() + 1, edges.end() - 1, face.Centre()[axis]) - edges.begin() - 1;
+            const int band =
+                std::upper_bound(edges.begin() + 1, edges.end() - 1, face.Centre()[axis]) - edges.begin() - 1;
             const bool runsAcross = std::abs(face.Normal()[axis]) < 0.99f, inBlocks = blockLength > 0 && runsAcross;
             for (Face& block : inBlocks ? CutIntoBlocks(face, axis, band, blockLength) : Faces{face}) {
                 if (!colors.empty()) block.Fill(colors[band % colors.size()]);
                 const float tone = 1 + vary * RandomAt(inBlocks ? block.Centre() : Vec3(band), seed).x;
                 for (Corner& corner : block.corners) {
-                    const float across = runsAcross ? InverseLerp(edges[band], edges[band + 1], corner.position[axis]) : 0.3f;
+                    const float across =
+                        runsAcross ? InverseLerp(edges[band], edges[band + 1], corner.position[axis]) : 0.3f;
                     corner.color = Brightened(corner.color, tone * (1 + seam * (0.3f - across)));
                 }
                 painted.push_back(std::move(block));
@@ -97,7 +99,8 @@ void Paint(Node& node, Pieces& pieces) {
         ForEachFace(pieces, [&](Face& face) { PaintByFormula(scope, *formula, face); });
     ForEachEntry(node, "gradient", pieces, PaintGradient);
     if (const Json* formula = node.Raw("swayBy"))
-        ForEachCorner(pieces, [&](Corner& corner) { corner.sway += EvaluateAt(scope, *formula, corner.position).Float(); });
+        ForEachCorner(pieces,
+                      [&](Corner& corner) { corner.sway += EvaluateAt(scope, *formula, corner.position).Float(); });
 }
 
 }  // namespace Velmora::Bake

@@ -21,9 +21,9 @@ std::vector<Job> PlanModels(const Folders& folders) {
     std::vector<Job> jobs;
     for (const std::string& name : book.ModelNames()) {
         const RecipeBook excerpt = book.ExcerptFor(name);
-        jobs.push_back({.name = name,
-                        .settings = excerpt.Fingerprint(),
-                        .run = [excerpt, name](const Path& output) { BakeModel(excerpt, name, output); }});
+        jobs.push_back({.name = name, .settings = excerpt.Fingerprint(), .run = [excerpt, name](const Path& output) {
+                            BakeModel(excerpt, name, output);
+                        }});
     }
     return jobs;
 }

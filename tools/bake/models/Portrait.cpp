@@ -19,7 +19,9 @@ struct Film {
     Vec3 centre{0};
     float pixelsPerMetre = 1;
 
-    Vec3 Project(Vec3 point) const { return (turn * point - centre) * pixelsPerMetre + Vec3(size / 2.0f, size / 2.0f, 0); }
+    Vec3 Project(Vec3 point) const {
+        return (turn * point - centre) * pixelsPerMetre + Vec3(size / 2.0f, size / 2.0f, 0);
+    }
 
     void Fit(const ModelData& model, float margin) {
         Bounds bounds;
@@ -42,18 +44,22 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-void DrawTriangle(std::vector<Fragment>& fragments, const Film& film, std::array<const Vertex*, 3> vertices, bool doubleSided) {
-    const Vec3 a = film.Project(vertices[0]->position), b = film.Project(vertices[1]->position), c = film.Project(vertices[2]->position);
+void DrawTriangle(std::vector<Fragment>& fragments, const Film& film, std::array<const Vertex*, 3> vertices,
+                  bool doubleSided) {
+    const Vec3 a = film.Project(vertices[0]->position), b = film.Project(vertices[1]->position),
+               c = film.Project(vertices[2]->position);
     const float area = Cross(b - a, c - a);
     if (area == 0 || (area > 0 && !doubleSided)) return;
-    const glm::ivec2 from = glm::max(glm::min(a, glm::min(b, c)), 0.0f), to = glm::min(glm::max(a, glm::max(b, c)), film.size - 1.0f);
+    const glm::ivec2 from = glm::max(glm::min(a, glm::min(b, c)), 0.0f),
+                     to = glm::min(glm::max(a, glm::max(b, c)), film.size - 1.0f);
     for (int y = from.y; y <= to.y; ++y)
         for (int x = from.x; x <= to.x; ++x) {
             const Vec3 p(x + 0.5f, y + 0.5f, 0);
             const Vec3 weights = Vec3(Cross(b - p, c - p), Cross(c - p, a - p), Cross(a - p, b - p)) / area;
             if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
             const float depth = glm::dot(weights, Vec3(a.z, b.z, c.z));
-            if (Fragment& fragment = fragments[y * film.size + x]; depth < fragment.depth) fragment = {depth, vertices, weights, area > 0};
+            if (Fragment& fragment = fragments[y * film.size + x]; depth < fragment.depth)
+                fragment = {depth, vertices, weights, area > 0};
         }
 }
 
@@ -70,7 +76,8 @@ std::vector<Fragment> Expose(const ModelData& model, const Film& film) {
 /// The sun, the sky and the shadows on one model.
 class Lighting {
 public:
-    Lighting(const ModelData& model, Quat turn) : _turn(turn), _sun{glm::inverse(LookRotation(-kToSun)) * turn, kShadowSize} {
+    Lighting(const ModelData& model, Quat turn)
+        : _turn(turn), _sun{glm::inverse(LookRotation(-kToSun)) * turn, kShadowSize} {
         _sun.Fit(model, 8);
         _lit = Expose(model, _sun);
     }
@@ -86,11 +93,13 @@ public:
         normal = Normalized(fragment.isBack ? -normal : normal);
         const float sun = Sunshine(position + normal * (2 / _sun.pixelsPerMetre));
         normal = _turn * normal;
-        const Vec3 light = Lerp(kGroundLight, kSkylight, normal.y / 2 + 0.5f) + kSunlight * sun * Clamp01(glm::dot(normal, kToSun) * 1.1f);
+        const Vec3 light = Lerp(kGroundLight, kSkylight, normal.y / 2 + 0.5f) +
+                           kSunlight * sun * Clamp01(glm::dot(normal, kToSun) * 1.1f);
         const float glint = std::pow(Clamp01(glm::dot(normal, glm::normalize(kToSun - kForward))), 18.0f) * sun;
         const float rim = std::pow(Clamp01(1 + normal.z), 3.0f) * Clamp01(normal.x + normal.y);
         const Vertex& material = *fragment.vertices[0];
-        return color * Lerp(light, Vec3(1.05f), material.emission / 255.0f) + kSunlight * (glint * material.gloss / 255 + rim * 0.25f);
+        return color * Lerp(light, Vec3(1.05f), material.emission / 255.0f) +
+               kSunlight * (glint * material.gloss / 255 + rim * 0.25f);
     }
 
 private:
@@ -98,7 +107,8 @@ private:
         const Vec3 seen = _sun.Project(position);
         const glm::ivec2 pixel = glm::clamp(glm::ivec2(seen), 1, kShadowSize - 2);
         float sum = 0;
-        for (int i = 0; i < 9; ++i) sum += _lit[(pixel.y + i / 3 - 1) * kShadowSize + pixel.x + i % 3 - 1].depth > seen.z - 1.5f;
+        for (int i = 0; i < 9; ++i)
+            sum += _lit[(pixel.y + i / 3 - 1) * kShadowSize + pixel.x + i % 3 - 1].depth > seen.z - 1.5f;
         return sum / 9;
     }
 
@@ -111,10 +121,12 @@ private:
 void DrawOutline(std::vector<Vec4>& samples, int size, float width) {
     const std::vector<Vec4> plain = samples;
     for (int i = 0; i < 16; ++i) {
-        const glm::ivec2 offset = glm::round(Vec2(std::cos(i * kPi / 8), std::sin(i * kPi / 8)) * width * (i % 4 == 1 ? 0.5f : 1.0f));
+        const glm::ivec2 offset =
+            glm::round(Vec2(std::cos(i * kPi / 8), std::sin(i * kPi / 8)) * width * (i % 4 == 1 ? 0.5f : 1.0f));
         for (int y = std::max(0, -offset.y); y < std::min(size, size - offset.y); ++y)
             for (int x = std::max(0, -offset.x); x < std::min(size, size - offset.x); ++x)
-                if (samples[y * size + x].a == 0 && plain[(y + offset.y) * size + x + offset.x].a > 0) samples[y * size + x] = {kInk, 1};
+                if (samples[y * size + x].a == 0 && plain[(y + offset.y) * size + x + offset.x].a > 0)
+                    samples[y * size + x] = {kInk, 1};
     }
 }
 
@@ -123,9 +135,11 @@ Bitmap Shrink(const std::vector<Vec4>& samples, int size, int factor) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             Vec4 sum{0};
-            for (int i = 0; i < factor * factor; ++i) sum += samples[(y * factor + i / factor) * size * factor + x * factor + i % factor];
+            for (int i = 0; i < factor * factor; ++i)
+                sum += samples[(y * factor + i / factor) * size * factor + x * factor + i % factor];
             const Vec4 color(sum.a > 0 ? Vec3(sum) / sum.a : kInk, sum.a / (factor * factor));
-            for (int channel = 0; channel < 4; ++channel) bitmap.At(x, size - 1 - y)[channel] = color[channel] * 255 + 0.5f;
+            for (int channel = 0; channel < 4; ++channel)
+                bitmap.At(x, size - 1 - y)[channel] = color[channel] * 255 + 0.5f;
         }
     return bitmap;
 }
@@ -139,7 +153,8 @@ void PortraitView::OnRead(const Json& json) const {
 
 Bitmap DrawPortrait(const ModelData& model, const PortraitView& view) {
     const int factor = view.size > 256 ? 2 : 3;
-    Film film{AngleAxis(-view.roll, kForward) * AngleAxis(-view.pitch, kRight) * AngleAxis(view.yaw, kUp), view.size * factor};
+    Film film{AngleAxis(-view.roll, kForward) * AngleAxis(-view.pitch, kRight) * AngleAxis(view.yaw, kUp),
+              view.size * factor};
     film.Fit(model, (view.outline + 2) * factor);
     if (view.centre) {
         film.centre = film.turn * *view.centre;

@@ -13,12 +13,15 @@ constexpr std::array<std::uint8_t, 4> kBackdrop = {168, 196, 208, 255};
 struct Request {
     Path output;
     std::vector<std::string> prefixes;
-    std::map<std::string, float> options = {{"--angles", 1}, {"--yaw", 30}, {"--pitch", 18}, {"--size", 0}, {"--icons", 0}};
+    std::map<std::string, float> options = {
+        {"--angles", 1}, {"--yaw", 30}, {"--pitch", 18}, {"--size", 0}, {"--icons", 0}};
 };
 
 Request ReadRequest(const std::vector<std::string>& arguments) {
     if (arguments.size() < 2)
-        throw Error("usage: velmora-bake preview OUT.png MODEL-OR-PREFIX... [--angles N] [--yaw D] [--pitch D] [--size PIXELS] [--icons]");
+        throw Error(
+            "usage: velmora-bake preview OUT.png MODEL-OR-PREFIX... [--angles N] [--yaw D] [--pitch D] [--size PIXELS] "
+            "[--icons]");
     Request request{.output = arguments[0]};
     for (size_t i = 1; i < arguments.size(); ++i) {
         const auto option = request.options.find(arguments[i]);
@@ -47,10 +50,12 @@ void DrawLabel(Bitmap& sheet, std::string text, int left, int top) {
         float x, y, z, color;
     };
     std::vector<std::array<Point, 4>> strokes(text.size() * 16);
-    strokes.resize(stb_easy_font_print(left, top, text.data(), nullptr, strokes.data(), strokes.size() * sizeof strokes[0]));
+    strokes.resize(
+        stb_easy_font_print(left, top, text.data(), nullptr, strokes.data(), strokes.size() * sizeof strokes[0]));
     for (const auto& stroke : strokes)
         for (int y = stroke[0].y; y < stroke[2].y; ++y)
-            for (int x = stroke[0].x; x < std::min<int>(stroke[2].x, sheet.width); ++x) std::fill_n(sheet.At(x, y), 3, 0);
+            for (int x = stroke[0].x; x < std::min<int>(stroke[2].x, sheet.width); ++x)
+                std::fill_n(sheet.At(x, y), 3, 0);
 }
 
 void DrawOver(Bitmap& sheet, const Bitmap& picture, int left, int top) {
@@ -68,7 +73,8 @@ std::string Describe(const std::string& name, const ModelData& model) {
     for (const MeshData& mesh : model.meshes) triangles += mesh.indices.size() / 3;
     const Vec3 low = model.bounds.min, high = model.bounds.max;
     if (triangles > 0)
-        fmt::print("{} {} triangles, x {:.1f}..{:.1f} y {:.1f}..{:.1f} z {:.1f}..{:.1f}\n", name, triangles, low.x, high.x, low.y, high.y, low.z, high.z);
+        fmt::print("{} {} triangles, x {:.1f}..{:.1f} y {:.1f}..{:.1f} z {:.1f}..{:.1f}\n", name, triangles, low.x,
+                   high.x, low.y, high.y, low.z, high.z);
     return fmt::format("{}  {}", name, triangles);
 }
 

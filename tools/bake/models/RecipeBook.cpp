@@ -9,7 +9,8 @@ void CollectMentions(const Json& value, std::set<std::string>& mentions) {
     if (value.IsArray() || value.IsObject())
         for (const Json& child : value.IsArray() ? value.Elements() : value.Members()) CollectMentions(child, mentions);
     if (!value.IsText()) return;
-    for (const std::string_view quoted : Split(value.Text(), '\'')) mentions.emplace(quoted.substr(0, quoted.find_first_of("*:")));
+    for (const std::string_view quoted : Split(value.Text(), '\''))
+        mentions.emplace(quoted.substr(0, quoted.find_first_of("*:")));
 }
 
 std::string FolderOf(const std::string& name) {

@@ -37,7 +37,8 @@ void PlaceAround(std::vector<Copy>& copies, int axis, float arc) {
 /// At even distances from end to end.
 void PlaceAlong(std::vector<Copy>& copies, const std::vector<Vec3>& path, bool turn) {
     std::vector<float> distances{0};
-    for (size_t i = 1; i < path.size(); ++i) distances.push_back(distances.back() + glm::distance(path[i - 1], path[i]));
+    for (size_t i = 1; i < path.size(); ++i)
+        distances.push_back(distances.back() + glm::distance(path[i - 1], path[i]));
     for (Copy& copy : copies) {
         const float distance = copy.names["t"].Float() * distances.back();
         const size_t to = std::lower_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
@@ -51,7 +52,8 @@ void PlaceAlong(std::vector<Copy>& copies, const std::vector<Vec3>& path, bool t
 std::vector<Vec2> ReadArea(const Json& area) {
     if (area.IsArray() && area.Elements().size() != 2) return ReadList<Vec2>(area, 3);
     std::vector<Vec2> outline;
-    for (int i = 0; i < 16; ++i) outline.push_back(FromJson<Vec2>(area) * Vec2(std::cos(i * kPi / 8), std::sin(i * kPi / 8)));
+    for (int i = 0; i < 16; ++i)
+        outline.push_back(FromJson<Vec2>(area) * Vec2(std::cos(i * kPi / 8), std::sin(i * kPi / 8)));
     return outline;
 }
 

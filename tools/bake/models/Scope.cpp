@@ -89,7 +89,10 @@ Scope::Scope(const Scope& outer, std::uint64_t branch)
     : Scope(outer._palette, outer._skeleton, RandomSource(outer._seed + branch * 7919).Next()) {
     _outer = &outer;
     _depth = outer._depth + 1;
-    if (_depth > kMaxDepth) throw Error("a recipe or a function uses itself without end");
+}
+
+bool Scope::IsTooDeep() const {
+    return _depth > kMaxDepth;
 }
 
 Scope Scope::Isolated() const {
@@ -155,6 +158,7 @@ Json Scope::Call(const std::string& name, const std::vector<Json>& arguments) {
     for (const Scope* scope = this; scope; scope = scope->_outer) {
         const auto found = scope->_functions.find(name);
         if (found == scope->_functions.end() || found->second.parameters.size() != arguments.size()) continue;
+        if (IsTooDeep()) throw Error("{} calls itself without end", name);
         Scope inner(*this, random.Next());
         inner._outer = scope;
         for (size_t i = 0; i < arguments.size(); ++i) inner.Set(found->second.parameters[i], arguments[i]);

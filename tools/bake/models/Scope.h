@@ -20,6 +20,8 @@ public:
     Scope(const Scope& outer, std::uint64_t branch);
     /// A scope for another recipe: it continues the random numbers but sees no names.
     Scope Isolated() const;
+    /// So many scopes surround this one that something must be using itself.
+    bool IsTooDeep() const;
 
     void Set(const std::string& name, Json value) { _values[name] = std::move(value); }
     /// Sets a member's key to its evaluated value. A key such as "half(t)" defines a function.

@@ -46,7 +46,9 @@ void ShadePiece(Piece& piece, const TriangleTree& tree, const Occlusion& occlusi
     const float strength = occlusion.strength * piece.style.occlusion * (1 - Clamp01(piece.style.emission));
     if (strength <= 0) return;
     // Corners that are shaded as one get one value, or seams would show.
-    const auto keyOf = [](const Corner& corner) { return PlaceKey(corner.position) + 3 * PlaceKey(corner.normal * 0.02f); };
+    const auto keyOf = [](const Corner& corner) {
+        return PlaceKey(corner.position) + 3 * PlaceKey(corner.normal * 0.02f);
+    };
     std::unordered_map<std::uint64_t, Vec2> sumAndCount;
     for (const Face& face : piece.faces)
         for (const Corner& corner : face.corners)

@@ -6,7 +6,8 @@ namespace {
 enum class Pinned { top, left, corners, edges };
 
 /// A grid of faces over u and v, both from 0 to 1. With u to the right and v down, its front faces the viewer.
-Faces Sheet(glm::ivec2 grid, const std::function<Corner(Vec2)>& cornerAt, const std::function<Color(int, int)>& colorOf) {
+Faces Sheet(glm::ivec2 grid, const std::function<Corner(Vec2)>& cornerAt,
+            const std::function<Color(int, int)>& colorOf) {
     std::vector<Corner> corners;
     for (int row = 0; row <= grid.y; ++row)
         for (int column = 0; column <= grid.x; ++column) corners.push_back(cornerAt(Vec2(column, row) / Vec2(grid)));
@@ -83,12 +84,14 @@ Faces MakeLeaf(const ShapeOrder& order) {
         const float t = place / last, reach = Sample(widths, t) / 2;
         const Vec3 up = Normalized(glm::cross(Sample(spine, t + 0.05f) - Sample(spine, t - 0.05f), across));
         const Color color = Brightened(order.color, 0.8f + 0.25f * t + 0.12f * std::abs(side));
-        return Corner{Sample(spine, t) + (across * side - up * fold * std::abs(side)) * reach, {0.5f + side / 2, t}, color, t};
+        return Corner{
+            Sample(spine, t) + (across * side - up * fold * std::abs(side)) * reach, {0.5f + side / 2, t}, color, t};
     };
     Faces faces;
     for (float i = 0; i < last; ++i)
         for (const float side : {-1.0f, 1.0f}) {
-            std::vector corners{cornerAt(i, 0), cornerAt(i + 1, 0), cornerAt(i + 1, side), cornerAt(i, side * (1 - notch))};
+            std::vector corners{cornerAt(i, 0), cornerAt(i + 1, 0), cornerAt(i + 1, side),
+                                cornerAt(i, side * (1 - notch))};
             if (side < 0) std::ranges::reverse(corners);
             AddFace(faces, std::move(corners));
         }

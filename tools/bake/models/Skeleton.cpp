@@ -21,7 +21,8 @@ int Skeleton::IndexOf(const std::string& name) const {
 }
 
 Vec3 Skeleton::TipOf(int bone) const {
-    if (const auto child = std::ranges::find(bones, bone, &BoneData::parent); child != bones.end()) return child->position;
+    if (const auto child = std::ranges::find(bones, bone, &BoneData::parent); child != bones.end())
+        return child->position;
     const Vec3 joint = bones[bone].position;
     return bones[bone].parent < 0 ? joint : joint + (joint - bones[bones[bone].parent].position) * 0.5f;
 }

@@ -30,7 +30,10 @@ Faces BevelledBox(Vec3 size, float bevel, Color color) {
             return result;
         };
         for (const float s : {-1.0f, 1.0f}) {
-            AddOutwardFace(faces, {point(signs(s, -1, -1), a), point(signs(s, 1, -1), a), point(signs(s, 1, 1), a), point(signs(s, -1, 1), a)}, color);
+            AddOutwardFace(faces,
+                           {point(signs(s, -1, -1), a), point(signs(s, 1, -1), a), point(signs(s, 1, 1), a),
+                            point(signs(s, -1, 1), a)},
+                           color);
             for (const float t : {-1.0f, 1.0f}) {
                 const Vec3 low = signs(s, t, -1), high = signs(s, t, 1);
                 AddOutwardFace(faces, {point(low, a), point(high, a), point(high, b), point(low, b)}, worn);
@@ -105,7 +108,9 @@ Faces MakeExtrusion(const ShapeOrder& order) {
     const Ring outline = ReadPath(order.node, order.value, true);
     const float half = order.node.Require("depth").Float() / 2, bevel = order.node.Get("bevel", 0.0f);
     const float shoulder = std::max(half - bevel, 0.0f);
-    return JoinRings({Inset(outline, bevel, -half), Inset(outline, 0, -shoulder), Inset(outline, 0, shoulder), Inset(outline, bevel, half)}, {order.color}, false);
+    return JoinRings({Inset(outline, bevel, -half), Inset(outline, 0, -shoulder), Inset(outline, 0, shoulder),
+                      Inset(outline, bevel, half)},
+                     {order.color}, false);
 }
 
 Faces MakeRock(const ShapeOrder& order) {

@@ -147,7 +147,8 @@ Faces MakeTorus(const ShapeOrder& order) {
     const int rings = order.node.Count("rings", 4, 3);
     std::vector<Vec3> profile;
     for (int i = 0; i <= rings; ++i)
-        profile.emplace_back(radii.x + radii.y * std::cos(i * 2 * kPi / rings), radii.y * std::sin(i * 2 * kPi / rings), 0);
+        profile.emplace_back(radii.x + radii.y * std::cos(i * 2 * kPi / rings), radii.y * std::sin(i * 2 * kPi / rings),
+                             0);
     return Revolve(order, profile, true);
 }
 

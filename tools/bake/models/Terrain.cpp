@@ -80,7 +80,8 @@ Faces MakeTerrain(const ShapeOrder& order) {
     const auto addTriangle = [&](std::array<Vec2, 3> places) {
         if (std::ranges::none_of(places, [&](Vec2 place) { return relief.Covers(place); })) return;
         std::vector<Corner> corners;
-        for (const Vec2 place : places) corners.push_back({{place.x, relief.HeightAt(place), place.y}, place, order.color});
+        for (const Vec2 place : places)
+            corners.push_back({{place.x, relief.HeightAt(place), place.y}, place, order.color});
         AddFace(faces, std::move(corners));
     };
     for (int row = 0; row * 0.87f * cell < extent.Size().y; ++row)

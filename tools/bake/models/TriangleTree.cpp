@@ -21,7 +21,8 @@ void KeepIfNearer(const Triangle& triangle, const Ray& ray, TriangleTree::Hit& h
     if (!(u >= 0 && u <= 1)) return;
     const Vec3 q = glm::cross(offset, triangle.edge1);
     const float v = glm::dot(ray.direction, q) / facing, distance = glm::dot(triangle.edge2, q) / facing;
-    if (v >= 0 && u + v <= 1 && distance > 0 && distance < hit.distance) hit = {distance, facing < 0 && !triangle.doubleSided};
+    if (v >= 0 && u + v <= 1 && distance > 0 && distance < hit.distance)
+        hit = {distance, facing < 0 && !triangle.doubleSided};
 }
 
 Vec3 CentreOf(const Triangle& triangle) {
@@ -50,7 +51,8 @@ void TriangleTree::Divide(size_t first, size_t count) {
 
     const Vec3 size = centres.Size();
     const int axis = size.x > std::max(size.y, size.z) ? 0 : (size.y > size.z ? 1 : 2);
-    std::ranges::nth_element(triangles, triangles.begin() + count / 2, {}, [&](const Triangle& t) { return CentreOf(t)[axis]; });
+    std::ranges::nth_element(triangles, triangles.begin() + count / 2, {},
+                             [&](const Triangle& t) { return CentreOf(t)[axis]; });
     Divide(first, count / 2);
     _boxes[index].secondChild = _boxes.size();
     Divide(first + count / 2, count - count / 2);
@@ -65,7 +67,9 @@ TriangleTree::Hit TriangleTree::Cast(const Ray& ray, float reach) const {
         const Box& box = _boxes[index];
         const Vec3 a = (box.bounds.min - ray.origin) * inverse, b = (box.bounds.max - ray.origin) * inverse;
         const Vec3 entry = glm::min(a, b), exit = glm::max(a, b);
-        if (std::max(std::max(entry.x, entry.y), std::max(entry.z, 0.0f)) > std::min(std::min(exit.x, exit.y), std::min(exit.z, hit.distance))) continue;
+        if (std::max(std::max(entry.x, entry.y), std::max(entry.z, 0.0f)) >
+            std::min(std::min(exit.x, exit.y), std::min(exit.z, hit.distance)))
+            continue;
         if (box.secondChild == 0) {
             for (size_t i = 0; i < box.count; ++i) KeepIfNearer(_triangles[box.first + i], ray, hit);
         } else {
