@@ -53,7 +53,7 @@ TEST_F(Models, SolidsAreClosedAndFaceOutward) {
         {R"({"rock": 1, "rough": 0, "detail": 12})", 4 * kPi / 3},
         {R"({"extrude": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], "depth": 1})", 3},
         {R"({"extrude": [[0, 2], [1, 2], [1, 1], [2, 1], [2, 0], [0, 0]], "depth": 1})", 3},
-        {R"({"box": [1, "=i == 1 ? 2^3 - 2*2 : max(i, 1)", 1], "repeat": {"count": 3, "step": [2, 0, 0]}})", 7},
+        {R"({"box": [1, "=i == 1 ? 2^3 - 2*2 : max(i, 1) * 1", 1], "repeat": {"count": 3, "step": [2, 0, 0]}})", 7},
     };
     for (const auto [node, volume] : cases) EXPECT_NEAR(Volume(Build(node).meshes.at(0)), volume, volume / 100) << node;
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr int kShadowSize = 512;
 constexpr float kFar = 1e30f;
 constexpr Vec3 kInk{0.17f, 0.11f, 0.06f};
-constexpr Vec3 kSunlight{0.62f, 0.55f, 0.42f}, kSkylight{0.66f, 0.68f, 0.78f}, kGroundLight{0.52f, 0.45f, 0.48f};
+constexpr Vec3 kSunlight{0.52f, 0.46f, 0.34f}, kSkylight{0.66f, 0.68f, 0.78f}, kGroundLight{0.52f, 0.45f, 0.48f};
 /// As the viewer sees it: above, to the left and in front.
 const Vec3 kToSun = glm::normalize(Vec3(-0.5f, 0.7f, -0.55f));
 
