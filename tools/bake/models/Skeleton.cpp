@@ -24,7 +24,7 @@ Vec3 Skeleton::TipOf(int bone) const {
     if (const auto child = std::ranges::find(bones, bone, &BoneData::parent); child != bones.end())
         return child->position;
     const Vec3 joint = bones[bone].position;
-    return bones[bone].parent < 0 ? joint : joint + (joint - bones[bones[bone].parent].position) * 0.5f;
+    return bones[bone].parent < 0 ? joint : 2.0f * joint - bones[bones[bone].parent].position;
 }
 
 void Skeleton::Bind(Vertex& vertex, const std::vector<std::string>& names) const {

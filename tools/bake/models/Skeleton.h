@@ -19,7 +19,7 @@ public:
     std::vector<BoneData> bones;
 
 private:
-    /// Where a bone ends: at its first child, or a little further on if it has none.
+    /// Where a bone ends: at its first child, or as far on as its parent is long if it has none.
     Vec3 TipOf(int bone) const;
 };
 
