@@ -1,1 +1,14 @@
+#include "app/GameTypes.h"
 
+namespace Velmora {
+
+void InstallGame(Types& types) {
+    InstallFoundation(types);
+    InstallSound(types);
+    InstallCommonWidgets(types);
+    InstallShipRules(types);
+    InstallItemRules(types);
+    InstallQuestRules(types);
+}
+
+}  // namespace Velmora

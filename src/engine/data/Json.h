@@ -66,6 +66,8 @@ public:
     /// Takes another value, keeping this one's key and place.
     void Assign(Json value);
 
+    /// How many values come before it in its file: what tells two equal values on one line apart.
+    int Ordinal() const { return _ordinal; }
     /// "file:line: 'key'"
     std::string Where() const;
     template <class... Args>
@@ -81,6 +83,7 @@ private:
 
     Kind _kind = Kind::Null;
     int _line = 0;
+    int _ordinal = 0;
     double _number = 0;
     std::string _text;
     std::string _key;

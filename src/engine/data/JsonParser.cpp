@@ -74,6 +74,7 @@ private:
         value._number = number;
         value._text = text;
         value._source = _source;
+        value._ordinal = _count++;
         value._line = parent && parent->IsObject() ? _keyLine : _line;
         if (parent) value._key = parent->IsObject() ? _key : parent->_key;
         if (value.IsArray() || value.IsObject()) _open.push_back(&value);
@@ -90,6 +91,7 @@ private:
     Json _root;
     std::vector<Json*> _open;
     std::string _key;
+    int _count = 0;
     int _line = 1;
     int _keyLine = 1;
 };

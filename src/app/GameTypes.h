@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Namespace.h"
+
+namespace Velmora::Engine {
+class Types;
+}
+
+namespace Velmora {
+
+/// Makes the game's classes known to the loader, and adds its content checks.
+void InstallGame(Types& types);
+
+// The list is kept in app/types/, a file for each area, so that no one file has to include the whole game.
+void InstallFoundation(Types& types);
+void InstallSound(Types& types);
+void InstallCommonWidgets(Types& types);
+void InstallShipRules(Types& types);
+void InstallItemRules(Types& types);
+void InstallQuestRules(Types& types);
+
+}  // namespace Velmora

@@ -1,0 +1,11 @@
+#include "app/GameTypes.h"
+#include "engine/scene/Wiring.h"
+#include "foundation/base/Stats.h"
+
+namespace Velmora {
+
+void InstallFoundation(Types& types) {
+    types.Add<StatVariable>();
+}
+
+}  // namespace Velmora

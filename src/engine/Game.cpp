@@ -1,0 +1,67 @@
+#include "engine/Game.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Modules.h"
+#include "engine/core/Log.h"
+#include "engine/data/Types.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Stage.h"
+
+namespace Velmora::Engine {
+
+Game::Game(GameOptions options, const std::function<void(Types&)>& install) {
+    Global<RandomSource>() = RandomSource(options.seed);
+    Global<Log>().OpenFile(options.dataFolder / "velmora.log");
+    Global<GameOptions>() = std::move(options);
+    // Globals end in the reverse order of their first use, and the window must outlast all that draws in it.
+    Screen::Size();
+
+    Types& types = Global<Types>();
+    for (const auto module : {InstallScene, InstallCamera, InstallRender, InstallUi, InstallAudio, InstallAnimation,
+                              InstallEffects, InstallPhysics, InstallNavigation})
+        module(types);
+    install(types);
+    Global<FrameLoop>().On(Phase::Persist, Preferences::FlushWhenSettled);
+}
+
+Game::~Game() {
+    MakeCurrent();
+    Global<FrameLoop>().Run(Phase::Persist);
+    Global<Stage>().Close();
+    Global<FrameLoop>().Run(Phase::Persist);
+    Preferences::Flush();
+}
+
+void Game::Tick(float seconds, bool draw) {
+    MakeCurrent();
+    Global<FrameLoop>().RunFrame(seconds, draw);
+}
+
+void Game::Play() {
+    using Clock = std::chrono::steady_clock;
+    const auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
+
+    Screen::OpenContext();
+    for (auto last = Clock::now() - kFrame, due = Clock::now(); !Device::IsQuitting();) {
+        std::this_thread::sleep_until(due);
+        Screen::PumpEvents();
+        const auto now = Clock::now();
+        due = std::max(due + kFrame, now);
+        if (Screen::IsMinimised()) {
+            // The sound module sees that the window is minimised and falls silent; everything else stands still.
+            Global<FrameLoop>().Run(Phase::Sound);
+        } else {
+            Tick(std::chrono::duration<float>(now - last).count(), true);
+            Screen::Present();
+        }
+        last = now;
+    }
+}
+
+}  // namespace Velmora::Engine

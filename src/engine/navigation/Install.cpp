@@ -1,0 +1,8 @@
+#include "engine/Modules.h"
+#include "engine/scene/Wiring.h"
+
+namespace Velmora::Engine {
+
+void InstallNavigation(Types&) {}
+
+}  // namespace Velmora::Engine
