@@ -80,19 +80,26 @@ std::vector<const Json*> Assembler::ParametersOf(const Json& recipe) const {
     return parameters;
 }
 
-void Assembler::BindParameters(const RecipeChoice& recipe, const Json& given, Scope& scope) const {
+std::vector<const Json*> Assembler::ParametersOf(const RecipeChoice& recipe) const {
     std::vector<const Json*> parameters = ParametersOf(*recipe.file);
     if (recipe.part) {
         recipe.part->AllowOnly({"params", "shapes"});
         Append(parameters, ParametersOf(*recipe.part));
     }
-    for (const Json* values : {&given, recipe.variant})
-        for (size_t i = 0; values && i < values->Members().size(); ++i) {
-            const Json& value = values->Members()[i];
-            if (std::ranges::find(parameters, value.Key(), &Json::Key) == parameters.end())
-                value.Fail("the recipe has no such parameter");
-        }
-    for (const Json* parameter : parameters) {
+    return parameters;
+}
+
+void Assembler::RefuseUnknownParameters(const RecipeChoice& recipe, const Json& values) const {
+    const std::vector<const Json*> parameters = ParametersOf(recipe);
+    for (const Json& value : values.Members())
+        if (std::ranges::find(parameters, value.Key(), &Json::Key) == parameters.end())
+            value.Fail("the recipe has no such parameter");
+}
+
+void Assembler::BindParameters(const RecipeChoice& recipe, const Json& given, Scope& scope) const {
+    RefuseUnknownParameters(recipe, given);
+    if (recipe.variant) RefuseUnknownParameters(recipe, *recipe.variant);
+    for (const Json* parameter : ParametersOf(recipe)) {
         const Json* ofVariant = recipe.variant ? recipe.variant->Find(parameter->Key()) : nullptr;
         if (const Json* value = given.Find(parameter->Key()))
             scope.Set(parameter->Key(), *value);
@@ -161,9 +168,11 @@ Pieces Assembler::Use(Node& node, const Json& name, const Json& file, const Styl
     if (node.scope.IsTooDeep()) name.Fail("a recipe uses itself without end");
     const Json* parts = file.Find("parts");
     if (const Json* part = parts ? parts->Find(name.Text()) : nullptr) {
-        part->AllowOnly({"params", "shapes"});
         Scope scope(node.scope, 0);
-        BindParameters({.file = part}, given, scope);
+        RefuseUnknownParameters({.file = &file, .part = part}, given);
+        for (const Json& value : given.Members()) scope.Set(value.Key(), value);
+        for (const Json* parameter : ParametersOf(*part))
+            if (!given.Find(parameter->Key())) scope.Define(*parameter);
         return BuildShapes((*part)["shapes"], file, scope, style);
     }
     const RecipeChoice recipe = _book.Find(name.Text());

@@ -29,6 +29,8 @@ private:
     Pieces Use(Node& node, const Json& name, const Json& file, const Style& style) const;
     Style ReadStyle(Node& node, Style style) const;
     std::vector<const Json*> ParametersOf(const Json& recipe) const;
+    std::vector<const Json*> ParametersOf(const RecipeChoice& recipe) const;
+    void RefuseUnknownParameters(const RecipeChoice& recipe, const Json& values) const;
 
     const RecipeBook& _book;
     const Skeleton& _skeleton;
