@@ -7,6 +7,8 @@ namespace Velmora::Bake {
 namespace {
 
 constexpr int kDeepestNesting = 16;
+/// The ear sums a short sound over about this many seconds.
+constexpr float kMoment = 0.2f;
 
 void ApplyFilter(Samples& samples, const Sweep& hertz, float Filter::Output::* output, float q, float pitch) {
     if (hertz.points.empty()) return;
@@ -41,6 +43,12 @@ void Shape(Samples& samples, const Layer& layer, float pitch) {
     Scale(samples, 1 / Peak(samples));
     if (layer.drive > 0)
         for (float& sample : samples) sample = std::tanh(sample * layer.drive) / std::tanh(layer.drive);
+}
+
+/// A blow is nearly all peak. Rounding that off lets it be as loud as it should without clipping.
+void RoundOffPeaks(Channels& sound, float loudness) {
+    Scale(sound[0], Gain(loudness - Loudness(sound, kMoment)));
+    for (float& sample : sound[0]) sample = kHighestPeak * std::tanh(sample / kHighestPeak);
 }
 
 class Synthesiser {
@@ -102,7 +110,8 @@ Samples RenderEffect(const Effect& effect, const Json& kit, std::uint64_t seed) 
         FoldIntoLoop(sound[0], SampleCount(effect.loop));
     else
         TrimTail(sound[0]);
-    Normalise(sound, effect.loudness, 0.2f);
+    RoundOffPeaks(sound, effect.loudness);
+    Normalise(sound, effect.loudness, kMoment);
     return std::move(sound[0]);
 }
 

@@ -5,9 +5,6 @@
 namespace Velmora::Bake {
 namespace {
 
-// Leaves room for the encoder's overshoot and for music underneath.
-constexpr float kHighestPeak = 0.66f;
-
 void AddComb(Samples& wet, const Samples& dry, size_t delay, float seconds) {
     const float feedback = Gain(-60.0f * delay / SampleCount(seconds));
     Samples line(delay);

@@ -7,6 +7,8 @@
 namespace Velmora::Bake {
 
 inline constexpr int kSampleRate = 44100;
+/// Leaves room for the encoder's overshoot and for music underneath.
+inline constexpr float kHighestPeak = 0.66f;
 
 /// One channel, with full scale at 1.
 using Samples = std::vector<float>;
