@@ -7,8 +7,9 @@ namespace Velmora::Engine {
 namespace {
 
 constexpr float kLargestDot = 10;  // pixels
-constexpr float kToleranceOfSmoothFigure = 0.3f;
-constexpr float kToleranceOfCorners = 0.05f;
+constexpr float kToleranceOfSmoothFigure = 0.28f;
+constexpr float kToleranceOfCorners = 0.04f;
+constexpr float kMostTolerance = 0.44f;
 
 /// Corners are where hands go astray, and also what sets a figure apart from others, so they earn it more room.
 float ToleranceOf(const Reading::Points& points) {
@@ -18,7 +19,7 @@ float ToleranceOf(const Reading::Points& points) {
         const float turn = 1 - glm::dot(before, after);
         sharpness += turn * turn;
     }
-    return kToleranceOfSmoothFigure + kToleranceOfCorners * std::sqrt(sharpness);
+    return std::min(kMostTolerance, kToleranceOfSmoothFigure + kToleranceOfCorners * std::sqrt(sharpness));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(GestureMatcher, RefusesScribblesAndOtherFigures) {
         for (size_t i = round; i < round + kHeld; ++i) matcher.Add(Figure(i).first, Figure(i).second);
         scribblesTaken += matcher.Match(hand.Scribble()).has_value();
         const size_t other = round + kHeld + round / kFigures.size() % (kFigures.size() - kHeld);
-        if (auto m = matcher.Match(hand.Draw(Figure(other).second))) {++othersTaken; fmt::print("FIG {}>{} {:.1f}\n", Figure(other).first, m->id, m->score);}
+        othersTaken += matcher.Match(hand.Draw(Figure(other).second)).has_value();
     }
     fmt::print("FIG scr {} others {} /400\n", scribblesTaken, othersTaken);
     EXPECT_LE(scribblesTaken, 0.01 * kRounds);

@@ -12,7 +12,7 @@ struct Piece {
     std::vector<Player> band;
     int times = 1;
     /// Decibels, over its loudest three seconds.
-    float loudness = -28;
+    float loudness = -22;
     /// Surf, wind or birds to lie under it. It loops with the tune.
     std::optional<Effect> over;
 
