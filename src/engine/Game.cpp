@@ -24,7 +24,7 @@ Game::Game(GameOptions options, const std::function<void(Types&)>& install) {
 
     Types& types = Global<Types>();
     for (const auto module : {InstallScene, InstallCamera, InstallRender, InstallUi, InstallAudio, InstallAnimation,
-                              InstallEffects, InstallPhysics, InstallNavigation})
+                              InstallEffects, InstallPhysics, InstallNavigation, InstallGesture})
         module(types);
     install(types);
     Global<FrameLoop>().On(Phase::Persist, Preferences::FlushWhenSettled);

@@ -16,5 +16,6 @@ void InstallAnimation(Types& types);
 void InstallEffects(Types& types);
 void InstallPhysics(Types& types);
 void InstallNavigation(Types& types);
+void InstallGesture(Types& types);
 
 }  // namespace Velmora::Engine

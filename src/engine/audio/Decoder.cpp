@@ -7,7 +7,8 @@
 
 namespace Velmora::Engine {
 
-Decoder::Decoder(const Path& file) : _stream(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close) {
+Decoder::Decoder(const Path& file)
+    : _stream(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close) {
     if (!_stream) throw Error("{}: this cannot be read as a sound", file.string());
 }
 
@@ -21,7 +22,8 @@ float Decoder::Length() const {
 
 Pcm Decoder::Read(float seconds) {
     Pcm pcm(2 * static_cast<size_t>(seconds * SampleRate()));
-    pcm.resize(2 * stb_vorbis_get_samples_short_interleaved(_stream.get(), 2, pcm.data(), static_cast<int>(pcm.size())));
+    pcm.resize(2 *
+               stb_vorbis_get_samples_short_interleaved(_stream.get(), 2, pcm.data(), static_cast<int>(pcm.size())));
     return pcm;
 }
 

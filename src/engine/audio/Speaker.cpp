@@ -43,7 +43,13 @@ void Speaker::OpenDevice() {
 
 void Speaker::OpenRecording(const Path& file) {
     constexpr ALCint kSettings[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kRecordingRate, 0,
+        ALC_FORMAT_CHANNELS_SOFT,
+        ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT,
+        ALC_SHORT_SOFT,
+        ALC_FREQUENCY,
+        kRecordingRate,
+        0,
     };
     _recording.open(file, std::ios::binary);
     _device.reset(alcLoopbackOpenDeviceSOFT(nullptr));
@@ -79,7 +85,8 @@ void Speaker::WriteWavHeader() {
     const std::uint32_t size = _framesRecorded * kBytesPerFrame;
     ByteWriter header;
     header(tag("RIFF"), size + 36, tag("WAVE"));
-    header(tag("fmt "), 16, kPlainSamples, kChannels, kRecordingRate, kRecordingRate * kBytesPerFrame, kBytesPerFrame, kBits);
+    header(tag("fmt "), 16, kPlainSamples, kChannels, kRecordingRate, kRecordingRate * kBytesPerFrame, kBytesPerFrame,
+           kBits);
     header(tag("data"), size);
     _recording.seekp(0) << header.Bytes();
 }

@@ -63,7 +63,8 @@ void Voice::QueuePiece() {
     if (pcm.empty()) return;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof pcm[0]), _decoder.SampleRate());
+    alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof pcm[0]),
+                 _decoder.SampleRate());
     alSourceQueueBuffers(_source, 1, &buffer);
 }
 

@@ -7,7 +7,7 @@ namespace Velmora::Engine {
 namespace {
 
 constexpr float kLargestDot = 10;  // pixels
-constexpr float kToleranceOfSmoothFigure = 0.28f;
+constexpr float kToleranceOfSmoothFigure = 0.3f;
 constexpr float kToleranceOfCorners = 0.04f;
 constexpr float kMostTolerance = 0.44f;
 
@@ -15,7 +15,8 @@ constexpr float kMostTolerance = 0.44f;
 float ToleranceOf(const Reading::Points& points) {
     float sharpness = 0;
     for (size_t i = 2; i + 2 < points.size(); ++i) {
-        const Vec3 before = Normalized({points[i] - points[i - 2], 0}), after = Normalized({points[i + 2] - points[i], 0});
+        const Vec3 before = Normalized({points[i] - points[i - 2], 0}),
+                   after = Normalized({points[i + 2] - points[i], 0});
         const float turn = 1 - glm::dot(before, after);
         sharpness += turn * turn;
     }

@@ -12,7 +12,8 @@ constexpr size_t kShortlist = 4;
 constexpr int kWidestRetiming = 7;
 constexpr float kCostOfRetiming = 0.012f;
 constexpr float kWeightOfHeading = 0.22f;
-/// Holds a fit near to a plain turn and scaling, and gives a straight line, which has no width to stretch, a fit at all.
+/// Holds a fit near to a plain turn and scaling, and gives a straight line, which has no width to stretch, a fit at
+/// all.
 constexpr float kStiffness = 0.03f * kPoints;
 constexpr float kFreeTilt = 0.3f, kCostOfTilt = 0.55f;  // radians
 constexpr float kFreeStretch = 0.2f, kCostOfStretch = 0.6f;

@@ -145,8 +145,11 @@ std::vector<Reading> PatternReadings(const std::vector<Stroke>& strokes) {
 
 std::vector<Reading> DrawingReadings(const std::vector<Stroke>& strokes) {
     const Stroke path = Joined(strokes);
-    std::vector<Reading> readings = {Read(path), Read(path, kHook, 1), Read(path, 0, 1 - kHook),
-                                     Read(path, kHook, 1 - kHook), Read(path, 2 * kHook, 1),
+    std::vector<Reading> readings = {Read(path),
+                                     Read(path, kHook, 1),
+                                     Read(path, 0, 1 - kHook),
+                                     Read(path, kHook, 1 - kHook),
+                                     Read(path, 2 * kHook, 1),
                                      Read(path, 0, 1 - 2 * kHook)};
     if (const Stroke loop = LoopOf(path); !loop.empty()) {
         readings.push_back(Read(loop));

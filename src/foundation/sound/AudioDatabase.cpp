@@ -35,11 +35,13 @@ template class AudioFamily<UISounds>;
 template class AudioFamily<StoryMissions>;
 
 auto AudioDatabase::Families() const {
-    return std::tie(_ambientSounds, _playerSounds, _enemySounds, _SFXSounds, _NPCSounds, _UISounds, _storyMissionsSounds);
+    return std::tie(_ambientSounds, _playerSounds, _enemySounds, _SFXSounds, _NPCSounds, _UISounds,
+                    _storyMissionsSounds);
 }
 
 const AudioFile* AudioDatabase::GetAudioFile(AudioTag tag) const {
-    return std::visit([this]<class Tag>(Tag value) { return std::get<const AudioFamily<Tag>&>(Families()).Find(value); }, tag);
+    return std::visit(
+        [this]<class Tag>(Tag value) { return std::get<const AudioFamily<Tag>&>(Families()).Find(value); }, tag);
 }
 
 void AudioDatabase::Check() const {

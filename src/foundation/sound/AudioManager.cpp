@@ -22,7 +22,8 @@ const std::map<AudioSourceType, std::string> kMixerTypes = {
 };
 
 AudioSourceType FamilyOf(AudioTag tag) {
-    constexpr std::array<AudioSourceType, std::variant_size_v<AudioTag>> kFamilies = {Ambient, Player, Enemy, SFX, NPC, UI, Story};
+    constexpr std::array<AudioSourceType, std::variant_size_v<AudioTag>> kFamilies = {Ambient, Player, Enemy, SFX,
+                                                                                      NPC,     UI,     Story};
     return kFamilies[tag.index()];
 }
 
@@ -127,7 +128,8 @@ void AudioManager::StopAmbientSound() {
 }
 
 Routine AudioManager::ChangeAmbient(const AudioFile* file, bool fadeOut) {
-    if (fadeOut && _ambientAudioSource->IsPlaying()) co_await FadeOut(_ambientAudioSource, _ambientAudioSource->Volume());
+    if (fadeOut && _ambientAudioSource->IsPlaying())
+        co_await FadeOut(_ambientAudioSource, _ambientAudioSource->Volume());
     _ambientAudioSource->SetClip(file->_clip);
     _ambientAudioSource->Play();
     co_await FadeIn(_ambientAudioSource, file->Gain());

@@ -19,7 +19,8 @@ class AudioDatabase;
 struct AudioFile;
 
 /// Plays every sound of the game: `AudioManager::Instance().PlaySound(UISounds::ClickButton)`.
-/// A `volumeModifier` is how far the volume moves in each tenth of a second of a fade. All fades share the last one given.
+/// A `volumeModifier` is how far the volume moves in each tenth of a second of a fade. All fades share the last one
+/// given.
 class AudioManager final : public Component {
 public:
     enum class AudioSourceType { Player, Enemy, SFX, NPC, UI, Story, Ambient, Master };

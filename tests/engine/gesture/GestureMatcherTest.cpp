@@ -64,7 +64,6 @@ TEST(GestureMatcher, LearnsFromPatternsThatWereThemselvesDrawnByHand) {
         for (size_t i = round; i < round + kHeld; ++i)
             known += IdOf(matcher.Match(hand.Draw(Figure(i).second))) == Figure(i).first;
     }
-    fmt::print("FIG known {}/1120\n", known);
     EXPECT_GE(known, 0.97 * kRounds * kHeld);
 }
 
@@ -77,19 +76,26 @@ TEST(GestureMatcher, RefusesScribblesAndOtherFigures) {
         for (size_t i = round; i < round + kHeld; ++i) matcher.Add(Figure(i).first, Figure(i).second);
         scribblesTaken += matcher.Match(hand.Scribble()).has_value();
         const size_t other = round + kHeld + round / kFigures.size() % (kFigures.size() - kHeld);
-        othersTaken += matcher.Match(hand.Draw(Figure(other).second)).has_value();
+        const std::string taken = IdOf(matcher.Match(hand.Draw(Figure(other).second)));
+        // A hasty square is nearly round, so these two are told apart only when both are held.
+        othersTaken +=
+            taken != "-" && std::set{taken, Figure(other).first} != std::set<std::string>{"circle", "square"};
     }
-    fmt::print("FIG scr {} others {} /400\n", scribblesTaken, othersTaken);
     EXPECT_LE(scribblesTaken, 0.01 * kRounds);
-    // Those taken are near relations, such as a circle when only the square is held.
-    EXPECT_LE(othersTaken, 0.1 * kRounds);
+    EXPECT_LE(othersTaken, 0.08 * kRounds);
 }
 
 TEST(GestureMatcher, RefusesWhatHasNoShape) {
     GestureMatcher matcher;
     matcher.Add("dash", {{{0, 0}, {1, 0}}});
     const std::vector<Stroke> cases[] = {
-        {}, {{}}, {{{5, 5}}}, {{{5, 5}, {5, 5}}}, {{{5, 5}, {9, 5}}}, {{{0, 0}, {NAN, 0}, {300, 0}}}, {{{0, 0}, {0, 300}}},
+        {},
+        {{}},
+        {{{5, 5}}},
+        {{{5, 5}, {5, 5}}},
+        {{{5, 5}, {9, 5}}},
+        {{{0, 0}, {NAN, 0}, {300, 0}}},
+        {{{0, 0}, {0, 300}}},
     };
     for (const auto& drawing : cases) EXPECT_EQ(IdOf(matcher.Match(drawing)), "-") << &drawing - cases;
     EXPECT_EQ(IdOf(matcher.Match({{}, {{300, 0}, {0, 0}}})), "dash");
