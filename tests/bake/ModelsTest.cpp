@@ -58,6 +58,19 @@ TEST_F(Models, SolidsAreClosedAndFaceOutward) {
     for (const auto [node, volume] : cases) EXPECT_NEAR(Volume(Build(node).meshes.at(0)), volume, volume / 100) << node;
 }
 
+TEST_F(Models, RepeatsPlaceTheirCopies) {
+    const std::pair<std::string, Vec3> cases[] = {
+        {R"({"count": 3, "step": [1, 2, 3]})", {3, 6, 7}},
+        {R"({"count": 3, "step": [0, 2, 0], "centred": true})", {1, 4, 1}},
+        {R"({"grid": [2, 1, 3], "step": 5})", {6, 2, 11}},
+        {R"({"count": 2, "around": "x", "arc": 90})", {1, 2, 2}},
+        {R"({"count": 2, "along": [[0, 0, 0], [4, 0, 0], [4, 1, 0]]})", {5, 3, 1}},
+    };
+    for (const auto& [repeat, farthest] : cases)
+        EXPECT_LT(glm::distance(Build(R"({"box": 2, "repeat": )" + repeat + "}").bounds.max, farthest), 1e-4f)
+            << repeat;
+}
+
 TEST_F(Models, ABadRecipeNamesItsFileAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"box": 1, "colour": "paint"})", "colour"},

@@ -92,9 +92,12 @@ std::vector<Copy> ReadCopies(const Json& repeat, Scope& scope) {
     if (const auto path = node.Find("along")) PlaceAlong(copies, ReadPath(node, *path), node.Flag("turn"));
     if (const auto area = node.Find("scatter")) Scatter(copies, ReadArea(*area), scope.random);
     const Vec3 step = node.Get("step", Vec3(0));
-    PlaceOnGrid(copies, grid, step);
+    if (isGrid)
+        PlaceOnGrid(copies, grid, step);
+    else
+        for (size_t i = 0; i < copies.size(); ++i) Shift(copies[i], step * static_cast<float>(i));
     if (node.Flag("centred"))
-        for (Copy& copy : copies) Shift(copy, step * Vec3(grid - 1) * -0.5f);
+        for (Copy& copy : copies) Shift(copy, step * (isGrid ? Vec3(grid - 1) : Vec3(grid.x - 1)) * -0.5f);
     node.RefuseUnreadKeys();
     return copies;
 }

@@ -89,6 +89,15 @@ Faces Ball(int detail, Color color) {
     return faces;
 }
 
+/// Presses a point of a unit ball back behind some random planes, which leaves broad flat sides.
+Vec3 Chiselled(Vec3 point, int cuts, std::uint64_t seed) {
+    for (int i = 0; i < cuts; ++i) {
+        const Vec3 normal = Normalized(RandomAt(Vec3(i), seed));
+        point -= normal * std::max(glm::dot(point, normal) - 0.7f, 0.0f);
+    }
+    return point;
+}
+
 }  // namespace
 
 Faces MakeBox(const ShapeOrder& order) {
@@ -118,14 +127,15 @@ Faces MakeRock(const ShapeOrder& order) {
     const float rough = order.node.Get("rough", 0.25f), square = order.node.Get("square", 0.0f);
     const std::uint64_t seed = order.node.scope.random.Next();
     const Quat turn = FromEuler(RandomAt(kUp, seed) * 180.0f);
-    const int detail = order.node.Count("detail", 2);
+    const int detail = order.node.Count("detail", 2), cuts = order.node.Count("chisel", 0, 0);
     Faces faces = Ball(detail, order.color);
     for (Face& face : faces)
         for (Corner& corner : face.corners) {
             const Vec3 round = turn * corner.position, reach = glm::abs(round);
             const Vec3 point = Lerp(round, round / std::max({reach.x, reach.y, reach.z}), square);
             const float swell = 1 + rough * Noise(round * 1.3f + RandomAt(kRight, seed) * 50.0f);
-            corner.position = radii * (point * swell + RandomAt(corner.position, seed) * (rough * 0.6f / detail));
+            const Vec3 grain = RandomAt(corner.position, seed) * (rough * 0.6f / detail);
+            corner.position = radii * Chiselled(point * swell + grain, cuts, seed);
         }
     return faces;
 }
