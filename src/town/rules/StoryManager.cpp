@@ -1,0 +1,27 @@
+#include "town/rules/StoryManager.h"
+
+#include "engine/core/Lists.h"
+
+namespace Velmora {
+
+StoryMission* StoryManager::GetCurrentStoryMission() {
+    return AreMissionLeft() ? &_storyMissions[_finishedChapters.size()] : nullptr;
+}
+
+bool StoryManager::IsChapterUnlocked(StoryProgression targetChapter) const {
+    return Contains(_finishedChapters, targetChapter);
+}
+
+void StoryManager::CompleteMission(StoryProgression targetStoryChapter) {
+    if (!IsChapterUnlocked(targetStoryChapter)) _finishedChapters.push_back(targetStoryChapter);
+}
+
+bool StoryManager::HasTownStoryMission(PortNames targetPort) const {
+    return Contains(_storyMissions, targetPort, &StoryMission::_town);
+}
+
+bool StoryManager::IsQuestDataForStory(const QuestData* targetQuestData) const {
+    return Contains(_storyMissions, targetQuestData, &StoryMission::_questData);
+}
+
+}  // namespace Velmora
