@@ -1,8 +1,17 @@
 #include "engine/Modules.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Wiring.h"
 
 namespace Velmora::Engine {
 
-void InstallRender(Types&) {}
+void InstallRender(Types& types) {
+    types.Add<Material, ModelView>();
+    types.AddShorthand("model", {"ModelView", "model"});
+    Global<FrameLoop>().On(Phase::Draw, Renderer::DrawWorld);
+}
 
 }  // namespace Velmora::Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/ModelData.h"
+#include "engine/render/gl/MeshBuffer.h"
+
+namespace Velmora::Engine {
+
+/// A baked model. Fields hold one as `const Model*`.
+class Model : public ModelData {
+public:
+    static constexpr size_t kMaxBones = 48;
+
+    static std::unique_ptr<Model> Load(const std::string& name);
+    /// Every model there is, in order of name.
+    static std::vector<std::string> Names();
+
+    const std::string& Name() const { return _name; }
+    bool HasMesh(std::string_view name) const;
+
+    /// The meshes in the form in which they are drawn: a double-sided one has a second set of triangles for its back.
+    const std::vector<MeshData>& Sided() const;
+    /// Whether any vertex of that mesh lets what is behind it through.
+    bool IsTranslucent(size_t mesh) const { return _isTranslucent[mesh]; }
+    const MeshBuffer& Buffer(size_t mesh) const;
+
+private:
+    std::string _name;
+    std::vector<bool> _isTranslucent;
+    mutable std::vector<MeshData> _sided;
+    mutable std::vector<MeshBuffer> _buffers;
+};
+
+/// How a `Vertex` reaches the shaders.
+std::span<const Attribute> VertexLayout();
+
+}  // namespace Velmora::Engine

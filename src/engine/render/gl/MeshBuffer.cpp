@@ -1,0 +1,45 @@
+#include "engine/render/gl/MeshBuffer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Globals.h"
+#include "engine/render/Renderer.h"
+
+namespace Velmora::Engine {
+namespace {
+
+void Fill(GLenum target, const GlObject& buffer, std::span<const std::byte> bytes) {
+    const GLenum usage = buffer.Exists() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
+}  // namespace
+
+void MeshBuffer::SetVertices(std::span<const std::byte> bytes, int stride, std::span<const Attribute> layout) {
+    glBindVertexArray(_array.Name());
+    Fill(GL_ARRAY_BUFFER, _vertices, bytes);
+    for (GLuint location = 0; const auto& [type, count, offset] : layout) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type == Attribute::Type::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                              type == Attribute::Type::Fraction, stride, reinterpret_cast<const void*>(offset));
+    }
+}
+
+void MeshBuffer::SetIndices(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(_array.Name());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::as_bytes(indices));
+    _indexCount = indices.size();
+}
+
+void MeshBuffer::Draw(size_t firstIndex, size_t indexCount) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(_array.Name());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    FrameCost& cost = Global<FrameCost>();
+    cost.triangles += static_cast<int>(indexCount / 3);
+    ++cost.drawCalls;
+}
+
+}  // namespace Velmora::Engine
