@@ -7,7 +7,7 @@
 namespace Velmora::Engine {
 namespace {
 
-// The queue is long enough to play on through a scene load, and fills a piece a frame so that no frame pays for it all.
+// The queue is long enough to play on through a scene load, even one that the button just heard has set off.
 constexpr float kPieceSeconds = 0.2f;
 constexpr int kQueuedPieces = 12;
 
@@ -35,7 +35,8 @@ void Voice::Update(float gain) {
     // Asked first: had it run dry after the played pieces were dropped, starting it again would repeat the last one.
     const bool isPlaying = Query(AL_SOURCE_STATE) == AL_PLAYING;
     DropPlayedPieces();
-    if (Query(AL_BUFFERS_QUEUED) < kQueuedPieces) QueuePiece();
+    while (Query(AL_BUFFERS_QUEUED) < kQueuedPieces)
+        if (!QueuePiece()) break;
     _isOver = Query(AL_BUFFERS_QUEUED) == 0;
     if (!isPlaying && !_isOver) alSourcePlay(_source);
 }
@@ -54,18 +55,20 @@ void Voice::DropPlayedPieces() {
     }
 }
 
-void Voice::QueuePiece() {
+bool Voice::QueuePiece() {
     Pcm pcm = _decoder.Read(kPieceSeconds);
     if (pcm.empty() && _loops) {
         _decoder.Rewind();
         pcm = _decoder.Read(kPieceSeconds);
     }
-    if (pcm.empty()) return;
+    if (pcm.empty()) return false;
+    alGetError();  // Forgets any earlier failure.
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof pcm[0]),
                  _decoder.SampleRate());
     alSourceQueueBuffers(_source, 1, &buffer);
+    return alGetError() == AL_NO_ERROR;
 }
 
 }  // namespace Velmora::Engine

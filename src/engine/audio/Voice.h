@@ -22,7 +22,8 @@ public:
 private:
     int Query(int property) const;
     void DropPlayedPieces();
-    void QueuePiece();
+    /// False at the end of the sound.
+    bool QueuePiece();
 
     const Speaker& _speaker;
     Decoder _decoder;

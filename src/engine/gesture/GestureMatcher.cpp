@@ -28,15 +28,19 @@ float ToleranceOf(const Reading::Points& points) {
 void GestureMatcher::Add(std::string id, const std::vector<Stroke>& lines) {
     if (Extent(lines) <= 0) throw Error("the gesture pattern \"{}\" has no lines to follow", id);
     const std::vector<Reading> readings = PatternReadings(lines);
-    _patterns.push_back({std::move(id), readings, ToleranceOf(readings.front().points)});
+    _patterns.push_back({std::move(id), lines.size(), readings, ToleranceOf(readings.front().points)});
 }
 
 std::optional<GestureMatch> GestureMatcher::Match(const std::vector<Stroke>& drawing) const {
     if (Extent(drawing) <= kLargestDot) return std::nullopt;
     const std::vector<Reading> readings = DrawingReadings(drawing);
+    const std::vector<Reading> reordered = ReorderedReadings(drawing);
     std::optional<GestureMatch> best;
     for (const Pattern& pattern : _patterns) {
-        const float score = 1 - Unlikeness(readings, pattern.readings) / pattern.tolerance;
+        float unlikeness = Unlikeness(readings, pattern.readings);
+        if (drawing.size() > pattern.strokeCount)
+            unlikeness = std::min(unlikeness, Unlikeness(reordered, pattern.readings));
+        const float score = 1 - unlikeness / pattern.tolerance;
         if (score > (best ? best->score : 0)) best = {pattern.id, score};
     }
     return best;

@@ -28,6 +28,7 @@ public:
 private:
     struct Pattern {
         std::string id;
+        size_t strokeCount;
         std::vector<Reading> readings;
         /// The greatest unlikeness that still counts as this pattern.
         float tolerance;

@@ -5,8 +5,8 @@ namespace {
 
 constexpr int kFinePoints = 120;
 constexpr int kLoopStarts = 20;
-/// Beyond this there are too many orders to try, and the strokes are taken as they come.
-constexpr size_t kMostStrokesReordered = 4;
+/// Beyond these there are too many orders to try, and the strokes are taken as they come.
+constexpr size_t kMostPatternStrokes = 4, kMostDrawnStrokes = 3;
 // Shares of a figure's extent or length.
 constexpr float kTremor = 0.035f;
 constexpr float kHook = 0.06f;
@@ -97,11 +97,11 @@ void AddLoopReadings(std::vector<Reading>& readings, const Stroke& path) {
 }
 
 /// Every order and direction of the strokes, except those that are another one backwards.
-std::vector<Stroke> Tracings(const std::vector<Stroke>& strokes) {
-    if (strokes.size() == 1 || strokes.size() > kMostStrokesReordered) return {Joined(strokes)};
+std::vector<Reading> InEveryOrder(const std::vector<Stroke>& strokes, size_t mostStrokes) {
+    if (strokes.size() == 1 || strokes.size() > mostStrokes) return {Read(Joined(strokes))};
     std::vector<size_t> order(strokes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::vector<Stroke> tracings;
+    std::vector<Reading> readings;
     do {
         for (size_t flips = 0; order.front() < order.back() && flips < size_t{1} << order.size(); ++flips) {
             std::vector<Stroke> traced;
@@ -109,10 +109,10 @@ std::vector<Stroke> Tracings(const std::vector<Stroke>& strokes) {
                 traced.push_back(strokes[index]);
                 if (flips >> index & 1) std::ranges::reverse(traced.back());
             }
-            tracings.push_back(Joined(traced));
+            readings.push_back(Read(Joined(traced)));
         }
     } while (std::ranges::next_permutation(order).found);
-    return tracings;
+    return readings;
 }
 
 }  // namespace
@@ -128,8 +128,7 @@ float Extent(const std::vector<Stroke>& strokes) {
 }
 
 std::vector<Reading> PatternReadings(const std::vector<Stroke>& strokes) {
-    std::vector<Reading> readings;
-    for (const Stroke& path : Tracings(strokes)) readings.push_back(Read(path));
+    std::vector<Reading> readings = InEveryOrder(strokes, kMostPatternStrokes);
     if (strokes.size() == 1) {
         const Stroke path = Joined(strokes);
         readings.push_back(Read(path, kHook, 1));
@@ -156,6 +155,10 @@ std::vector<Reading> DrawingReadings(const std::vector<Stroke>& strokes) {
         readings.back().doubt = kDoubtOfLeavingOut * kHook;
     }
     return readings;
+}
+
+std::vector<Reading> ReorderedReadings(const std::vector<Stroke>& strokes) {
+    return InEveryOrder(strokes, kMostDrawnStrokes);
 }
 
 }  // namespace Velmora::Engine

@@ -25,5 +25,7 @@ float Extent(const std::vector<Stroke>& strokes);
 std::vector<Reading> PatternReadings(const std::vector<Stroke>& strokes);
 /// What a drawing may have meant: all of it, or less a hook at an end or the overlap that closes a loop.
 std::vector<Reading> DrawingReadings(const std::vector<Stroke>& strokes);
+/// The ways a drawing's strokes might join up, for one made in more strokes than its pattern.
+std::vector<Reading> ReorderedReadings(const std::vector<Stroke>& strokes);
 
 }  // namespace Velmora::Engine

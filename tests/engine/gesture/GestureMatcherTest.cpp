@@ -85,6 +85,13 @@ TEST(GestureMatcher, RefusesScribblesAndOtherFigures) {
     EXPECT_LE(othersTaken, 0.08 * kRounds);
 }
 
+TEST(GestureMatcher, FollowsAFigureDrawnInMoreStrokesThanItsPattern) {
+    GestureMatcher matcher;
+    for (const auto& [id, lines] : kFigures) matcher.Add(id, lines);
+    EXPECT_EQ(IdOf(matcher.Match({{{0, 90}, {90, 90}}, {{0, 0}, {90, 0}}, {{2, 3}, {88, 86}}})), "zed");
+    EXPECT_EQ(IdOf(matcher.Match({{{50, 90}, {0, 0}}, {{52, 88}, {100, 0}}})), "caret");
+}
+
 TEST(GestureMatcher, RefusesWhatHasNoShape) {
     GestureMatcher matcher;
     matcher.Add("dash", {{{0, 0}, {1, 0}}});

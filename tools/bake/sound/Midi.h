@@ -30,7 +30,7 @@ struct Track {
 /// A tune as written, with its repeats played out.
 struct Score {
     std::vector<Note> melody;
-    /// The root and the notes of each chord symbol, struck anew on every beat.
+    /// The root and the notes of each chord symbol, struck again and again for as long as it holds.
     std::vector<Note> roots, chords;
     float secondsPerQuarter = 0.5f;
     float barLength = 4;

@@ -28,10 +28,14 @@ void AddAmbience(Channels& music, Effect ambience, const Json& kit) {
 
 }  // namespace
 
-Channels RenderMusic(const std::string& abc, const std::string& source, const Piece& piece, const Json& kit) {
+Score ReadTune(const std::string& abc, const std::string& source) {
     const Score written = ReadAbc(WithChordsSpeltOut(abc, source), source);
     if (written.roots.empty() || written.chords.empty()) throw Error("{}: a tune needs chord symbols", source);
-    const Score score = Repeated(written, piece.times);
+    return written;
+}
+
+Channels RenderMusic(const std::string& abc, const std::string& source, const Piece& piece, const Json& kit) {
+    const Score score = Repeated(ReadTune(abc, source), piece.times);
     Channels music = Perform(Arrange(score, piece.band), score.secondsPerQuarter);
     for (Samples& channel : music) FoldIntoLoop(channel, SampleCount(LengthOf(score) * score.secondsPerQuarter));
     Normalise(music, piece.loudness, 3);

@@ -19,7 +19,9 @@ struct Piece {
     VELMORA_FIELDS(band, times, loudness, over)
 };
 
-/// A stereo loop of a whole number of bars. `source` names the tune in errors.
+/// `source` names the tune in errors.
+Score ReadTune(const std::string& abc, const std::string& source);
+/// A stereo loop of a whole number of bars.
 Channels RenderMusic(const std::string& abc, const std::string& source, const Piece& piece, const Json& kit);
 
 }  // namespace Velmora::Bake
