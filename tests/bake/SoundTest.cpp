@@ -73,7 +73,7 @@ TEST(SoundBaker, ABarOfTheWrongLengthIsRefused) {
 }
 
 TEST(SoundBaker, MusicIsWholeBarsWithItsTailOverItsStart) {
-    const auto piece = Parsed<Piece>(R"({ "band": [{ "plays": "melody", "instrument": 21, "turns": ".x" }] })");
+    const auto piece = Parsed<Arrangement>(R"({ "band": [{ "plays": "melody", "instrument": 21, "turns": ".x" }] })");
     const Channels music = RenderMusic(kTwoBars, "Test.abc", piece, Json::Object());
     ASSERT_EQ(music[0].size(), SampleCount(2));
     // The first bar is a rest, so all that is heard there has come round from the end.

@@ -34,7 +34,7 @@ Score ReadTune(const std::string& abc, const std::string& source) {
     return written;
 }
 
-Channels RenderMusic(const std::string& abc, const std::string& source, const Piece& piece, const Json& kit) {
+Channels RenderMusic(const std::string& abc, const std::string& source, const Arrangement& piece, const Json& kit) {
     const Score score = Repeated(ReadTune(abc, source), piece.times);
     Channels music = Perform(Arrange(score, piece.band), score.secondsPerQuarter);
     for (Samples& channel : music) FoldIntoLoop(channel, SampleCount(LengthOf(score) * score.secondsPerQuarter));

@@ -8,7 +8,7 @@
 namespace Velmora::Bake {
 
 /// How one tune is played.
-struct Piece {
+struct Arrangement {
     std::vector<Player> band;
     int times = 1;
     /// Decibels, over its loudest three seconds.
@@ -22,6 +22,6 @@ struct Piece {
 /// `source` names the tune in errors.
 Score ReadTune(const std::string& abc, const std::string& source);
 /// A stereo loop of a whole number of bars.
-Channels RenderMusic(const std::string& abc, const std::string& source, const Piece& piece, const Json& kit);
+Channels RenderMusic(const std::string& abc, const std::string& source, const Arrangement& piece, const Json& kit);
 
 }  // namespace Velmora::Bake

@@ -22,7 +22,7 @@ public:
         for (const Path& tune : tunes) {
             const Json piece = WithItsBand(book["pieces"][tune.stem().string()], book["bands"]);
             Add(NameBelow(_folder, tune), {tune, _kitFile}, piece.Dump(), [tune, piece, kit = _kitFile] {
-                return RenderMusic(ReadFile(tune), tune.string(), FromJson<Piece>(piece), Json::Load(kit));
+                return RenderMusic(ReadFile(tune), tune.string(), FromJson<Arrangement>(piece), Json::Load(kit));
             });
         }
     }
