@@ -115,7 +115,7 @@ Pieces Assembler::BuildShapes(const Json& shapes, const Json& file, Scope& scope
         Scope own(scope, ++index);
         Append(index == 1 ? ground : rest, BuildCopies(shape, own, {file, style, ground}));
     }
-    Append(ground, std::move(rest));
+    Append(ground, rest);
     return ground;
 }
 

@@ -51,7 +51,7 @@ void GiveSheetsBacks(Pieces& pieces) {
         TurnInsideOut(backs.back().faces);
     }
     ForEachCorner(backs, [](Corner& corner) { corner.normal = -corner.normal; });
-    Append(pieces, std::move(backs));
+    Append(pieces, backs);
 }
 
 ModelData ToModel(const Pieces& pieces, const Skeleton& skeleton) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Lists.h"
 
 namespace Velmora::Bake {
 
@@ -63,11 +64,6 @@ void ForEachCorner(Pieces& pieces, const auto& visit) {
     ForEachFace(pieces, [&](Face& face) {
         for (Corner& corner : face.corners) visit(corner);
     });
-}
-
-template <class T>
-void Append(std::vector<T>& list, std::vector<T> more) {
-    list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 Bounds BoundsOf(const Pieces& pieces);

@@ -113,7 +113,7 @@ void Mirror(Node& node, Pieces& pieces) {
         Transform(image, glm::scale(Mat4(1), 1.0f - 2.0f * AxisVector(axis)));
         if (axis == 0)
             for (Piece& piece : image) std::ranges::transform(piece.style.bones, piece.style.bones.begin(), OtherSide);
-        Append(pieces, std::move(image));
+        Append(pieces, image);
     }
 }
 
