@@ -1,1 +1,44 @@
-int main() {}
+#include <CLI/CLI.hpp>
+
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+#include "dev/Commands.h"
+#include "dev/Script.h"
+
+using namespace Velmora;
+using namespace Velmora::Dev;
+
+int main(int argc, char** argv) try {
+    GameOptions options{.date = DateTime{2025, 6, 15}};
+    std::string path;
+
+    CLI::App app("Runs Velmora with no window, on a simulated clock. See docs/dev-tool.md.", "velmora-dev");
+    app.require_subcommand(1)->fallthrough();
+    AddCommonOptions(app, options);
+    app.add_option("--seed", options.seed, "The seed of all chance (1)");
+    app.add_option_function<std::string>(
+        "--date", [&](const std::string& date) { options.date = ParseDate(date); },
+        "Today's date, as YYYY-MM-DD (2025-06-15)");
+    app.add_option("--audio", options.audioFile, "Records the mix to a WAV file")->type_name("FILE");
+
+    const auto command = [&](const char* name, const char* description, std::function<void()> run) {
+        return app.add_subcommand(name, description)->callback(std::move(run));
+    };
+    command("play", "Starts the game and follows a script",
+            [&] { path == "-" ? PlayStandardInput(options) : PlayFile(path, options, SaveScreenshot); })
+        ->add_option("SCRIPT", path, "A file, or - for standard input")
+        ->required();
+    command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 1;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fflush(stdout);
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}

@@ -15,11 +15,7 @@ float Aspect() {
 }  // namespace
 
 Camera* Camera::Main() {
-    Camera* best = nullptr;
-    LiveSet<Camera>::ForEach([&best](Camera& camera) {
-        if (!best || camera.priority >= best->priority) best = &camera;
-    });
-    return best;
+    return LiveSet<Camera>::Highest(&Camera::priority);
 }
 
 void Camera::OnEnable() {

@@ -33,6 +33,14 @@ public:
         if (--set._loops == 0) std::erase(set._members, nullptr);
     }
 
+    /// The one with the highest value of a field; of equals, the last. Null if there is none.
+    static T* Highest(int T::* priority) {
+        T* best = nullptr;
+        for (T* member : Global<LiveSet>()._members)
+            if (member && (!best || member->*priority >= best->*priority)) best = member;
+        return best;
+    }
+
 private:
     std::vector<T*> _members;
     int _loops = 0;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/Game.h"
+
+namespace Velmora::Dev {
+
+/// The real game with no window, on a simulated clock. An error in its log is thrown from the frame that logged it.
+class Simulation {
+public:
+    /// Starts the game in its first scene. Without a data folder it gets a temporary one.
+    /// `save`, if given, is a file of tests/saves/ that is copied into the first slot.
+    explicit Simulation(GameOptions options, const std::string& save = "");
+
+    void Frame(bool draw = false);
+    void Frames(int count);
+    void Wait(float seconds);
+    /// Runs frames until the condition holds. False if it still does not after that much game time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Runs until no scene is on its way in.
+    void Settle();
+    /// Enters a scene directly. A level is named by its quest id.
+    void Open(const std::string& scene);
+
+private:
+    TemporaryFolder _temporary;
+    std::optional<Game> _game;
+};
+
+/// The checkout that this program was built from.
+Path ProjectFolder();
+
+}  // namespace Velmora::Dev
