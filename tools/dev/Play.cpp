@@ -51,7 +51,7 @@ void PlayStandardInput(const GameOptions& options) {
 }
 
 void SaveScreenshot(const Path& file) {
-    CaptureFrame().SavePng(file);
+    Renderer::CaptureFrame().SavePng(file);
 }
 
 DateTime ParseDate(const std::string& text) {
