@@ -6,5 +6,7 @@
 namespace Velmora::Dev {
 
 void Check(const GameOptions& options);
+/// Prints the id that each drawing in the file matches, or "-".
+void MatchGestures(const Path& file);
 
 }  // namespace Velmora::Dev

@@ -30,6 +30,9 @@ int main(int argc, char** argv) try {
         ->add_option("SCRIPT", path, "A file, or - for standard input")
         ->required();
     command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
+    command("gesture", "Prints the pattern that each drawing matches", [&] { MatchGestures(path); })
+        ->add_option("FILE", path, "Patterns and drawings, as JSON")
+        ->required();
 
     try {
         app.parse(argc, argv);
