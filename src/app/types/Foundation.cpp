@@ -1,11 +1,12 @@
 #include "app/GameTypes.h"
 #include "engine/scene/Wiring.h"
+#include "foundation/base/AnimatorBoolDeactivate.h"
 #include "foundation/base/Stats.h"
 
 namespace Velmora {
 
 void InstallFoundation(Types& types) {
-    types.Add<StatVariable>();
+    types.Add<AnimatorBoolDeactivate, StatVariable>();
 }
 
 }  // namespace Velmora

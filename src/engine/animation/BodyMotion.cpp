@@ -48,7 +48,8 @@ Pose BodyMotion::PoseAt(float seconds) const {
         const Vec4 target = column[0], bend = column[1], end = column[2];
         const Joint base = pose.BaseOf(limb);
         const Quat turn = glm::normalize(Quat(end.w, end.x, end.y, end.z));
-        pose.Reach(limb, limb.sole ? Vec3(target) - root : base.position + base.rotation * Normalized(target) * target.w,
+        pose.Reach(limb,
+                   limb.sole ? Vec3(target) - root : base.position + base.rotation * Normalized(target) * target.w,
                    base.rotation * Vec3(bend));
         pose.Orient(limb.end, limb.sole ? turn : base.rotation * turn);
         column += kColumnsPerLimb;

@@ -44,7 +44,8 @@ PropertyTrack ReadProperty(const Json& json, const MotionClip& clip) {
         RequireRisingTime(key, parts[0].Float(), keys);
         if (keys.empty()) property.kind = KindOf(parts[1]);
         const Ease usual = property.kind == PropertyTrack::Kind::Switch ? Ease::Step : Ease::Smooth;
-        keys.push_back({parts[0].Float(), parts.size() == 3 ? FromJson<Ease>(parts[2]) : usual,
+        keys.push_back({parts[0].Float(),
+                        parts.size() == 3 ? FromJson<Ease>(parts[2]) : usual,
                         {ReadValue(parts[1], property.kind)}});
     }
     if (keys.empty()) json.Fail("a track needs a key");

@@ -32,7 +32,8 @@ void Pose::Reach(const Rig::Limb& limb, Vec3 target, Vec3 bend) {
     const float a = glm::length(upper), b = glm::length(lower);
     const float distance = std::clamp(glm::distance(target, base.position), std::abs(a - b) + 0.01f, a + b);
     const float advance = (distance * distance + a * a - b * b) / (2 * distance);
-    const Vec3 middle = along * advance + glm::cross(hinge, along) * std::sqrt(std::max(0.0f, a * a - advance * advance));
+    const Vec3 middle =
+        along * advance + glm::cross(hinge, along) * std::sqrt(std::max(0.0f, a * a - advance * advance));
 
     const Vec3 restHinge = glm::cross(upper + lower, limb.bend);
     const auto turn = [&](Vec3 from, Vec3 to) {

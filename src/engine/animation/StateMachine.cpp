@@ -1,6 +1,7 @@
 #include "engine/animation/StateMachine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Velmora::Engine {
 namespace {
@@ -51,7 +52,8 @@ void StateMachine::TakeTransition(Layer& layer) {
 
 bool StateMachine::TryTransition(Layer& layer, const GraphTransition& transition) {
     const auto holds = [&](const GraphCondition& condition) { return condition.Holds(values[condition.parameter]); };
-    if (layer.playing.back().time < transition.after || !std::ranges::all_of(transition.conditions, holds)) return false;
+    if (layer.playing.back().time < transition.after || !std::ranges::all_of(transition.conditions, holds))
+        return false;
     for (const GraphCondition& condition : transition.conditions)
         if (graph.parameters[condition.parameter].kind == ParameterKind::Trigger) values[condition.parameter] = 0;
     Enter(layer, layer.source->states[transition.state], transition.fadeSeconds, transition.offset);
