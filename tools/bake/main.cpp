@@ -3,6 +3,7 @@
 #include "bake/Baker.h"
 #include "bake/models/PlanModels.h"
 #include "bake/models/Preview.h"
+#include "bake/navigation/PlanNavigation.h"
 #include "bake/sound/PlanSound.h"
 #include "bake/sprites/PlanSprites.h"
 
@@ -18,10 +19,8 @@ int main(int argc, char** argv) {
     const Folders folders{.project = project, .content = project / "content", .baked = argv[2], .cache = argv[3]};
     // Sprites come after models, whose icons they pack.
     const std::vector<Baker> bakers = {
-        {"models", PlanModels},
-        {"sprites", PlanPictures},
-        {"sprites", PlanSprites},
-        {"sound", PlanSound},
+        {"models", PlanModels},   {"navigation", PlanNavigation}, {"sprites", PlanPictures},
+        {"sprites", PlanSprites}, {"sound", PlanSound},
     };
     const std::vector<std::string> failures = RunBakers(bakers, folders);
     for (const std::string& failure : failures) fmt::print(stderr, "error: {}\n", failure);

@@ -14,7 +14,7 @@ struct LayerNames {
         file.AllowOnly({"layers", "tags", "apart"});
         ReadJson(file["layers"], layers);
         ReadJson(file["tags"], tags);
-        if (layers.size() > 32) file["layers"].Fail("there can be 32 layers at most");
+        if (layers.size() > 31) file["layers"].Fail("there can be 31 layers at most");
     }
 
     std::vector<std::string> layers;

@@ -1,0 +1,58 @@
+#include "bake/navigation/PlanNavigation.h"
+
+#include "engine/core/Bytes.h"
+#include "engine/data/Codec.h"
+#include "engine/navigation/BuildNavMesh.h"
+#include "engine/render/ModelData.h"
+
+namespace Velmora::Bake {
+namespace {
+
+struct NavRecipe {
+    VELMORA_FIELDS(from, to, models, seaLevel, clearance, cell)
+
+    Vec2 from{0}, to{0};
+    std::vector<std::string> models;
+    float seaLevel = 0;
+    float clearance = NavGround().clearance;
+    float cell = NavGround().cell;
+};
+
+void AddLand(const Path& modelFile, float seaLevel, NavGround& ground) {
+    ModelData model;
+    ByteReader(ReadFile(modelFile), modelFile.string())(model);
+    for (const MeshData& mesh : model.meshes) {
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+            const Vec3 a = corner(0), b = corner(1), c = corner(2);
+            if (std::max({a.y, b.y, c.y}) > seaLevel)
+                ground.obstacles.push_back({Vec2(a.x, a.z), {b.x, b.z}, {c.x, c.z}});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Job> PlanNavigation(const Folders& folders) {
+    std::vector<Job> jobs;
+    for (const Path& file : ListFiles(folders.content / "navigation", ".json")) {
+        const Json json = Json::Load(file);
+        const auto recipe = FromJson<NavRecipe>(json);
+        if (recipe.cell < 0.01f) json["cell"].Fail("the cell must be at least 0.01");
+        std::vector<Path> models;
+        for (const std::string& model : recipe.models) {
+            models.push_back(folders.baked / "models" / (model + ".model"));
+            if (!exists(models.back())) json["models"].Fail("there is no model \"{}\"", model);
+        }
+        const std::string name = NameBelow(folders.content / "navigation", file);
+        jobs.push_back({.name = name, .inputs = models, .settings = json.Dump(), .run = [=](const Path& output) {
+                            NavGround ground{
+                                .area = {recipe.from, recipe.to}, .clearance = recipe.clearance, .cell = recipe.cell};
+                            for (const Path& model : models) AddLand(model, recipe.seaLevel, ground);
+                            WriteFile(output / "navigation" / (name + ".nav"), BuildNavMesh(ground));
+                        }});
+    }
+    return jobs;
+}
+
+}  // namespace Velmora::Bake
