@@ -17,6 +17,7 @@ constexpr float kWeightOfHeading = 0.22f;
 constexpr float kStiffness = 0.03f * kPoints;
 constexpr float kFreeTilt = 0.3f, kCostOfTilt = 0.55f;  // radians
 constexpr float kFreeStretch = 0.2f, kCostOfStretch = 0.6f;
+constexpr float kFreeRoundness = 0.1f, kCostOfRoundness = 2.5f;  // radians
 
 /// The part of a matrix that only turns and scales, as the image of the x axis.
 Vec2 TurnOf(const Mat2& m) {
@@ -107,6 +108,18 @@ private:
     std::array<std::array<float, kPoints + 1>, kPoints + 1> _cost;
 };
 
+/// How much the path bends away from its corners: next to nothing for a polygon, however near to a circle it runs.
+float Roundness(const Points& points) {
+    std::array<float, kPoints - 4> bends;
+    for (size_t i = 0; i < bends.size(); ++i) {
+        const Vec2 before = points[i + 2] - points[i], after = points[i + 4] - points[i + 2];
+        bends[i] = std::abs(std::atan2(before.x * after.y - before.y * after.x, glm::dot(before, after)));
+    }
+    const auto typical = bends.begin() + bends.size() / 3;
+    std::ranges::nth_element(bends, typical);
+    return *typical;
+}
+
 Points Mapped(Points points, const Mat2& fit, Vec2 shift) {
     for (Vec2& point : points) point = fit * point + shift;
     return points;
@@ -131,7 +144,9 @@ float RetimedCost(const Candidate& candidate) {
     }
     const Mat2 fit = Fit(crossed, spread);
     const float distance = Retiming(drawing, Mapped(pattern, fit, drawingCentre - fit * patternCentre)).Distance();
-    return distance + CostOf(fit) + candidate.drawing->doubt + candidate.pattern->doubt;
+    const float rounder = std::abs(Roundness(drawing) - Roundness(pattern));
+    return distance + kCostOfRoundness * std::max(0.0f, rounder - kFreeRoundness) + CostOf(fit) +
+           candidate.drawing->doubt + candidate.pattern->doubt;
 }
 
 }  // namespace
