@@ -6,6 +6,7 @@ void InstallGame(Types& types) {
     InstallFoundation(types);
     InstallSound(types);
     InstallCommonWidgets(types);
+    InstallSaves(types);
     InstallShipRules(types);
     InstallItemRules(types);
     InstallQuestRules(types);

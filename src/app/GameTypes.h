@@ -15,6 +15,7 @@ void InstallGame(Types& types);
 void InstallFoundation(Types& types);
 void InstallSound(Types& types);
 void InstallCommonWidgets(Types& types);
+void InstallSaves(Types& types);
 void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);

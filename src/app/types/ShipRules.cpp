@@ -1,8 +1,19 @@
 #include "app/GameTypes.h"
+#include "beatemup/level/rules/QuestData.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/EventChannel.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
+#include "ship/rules/ShipModule.h"
+#include "ship/rules/ports/SO_WorldMapPortsBalance.h"
+#include "ship/rules/trade/SO_Resources.h"
+#include "ship/rules/trade/SO_TownResources.h"
 
 namespace Velmora {
 
-void InstallShipRules(Types&) {}
+void InstallShipRules(Types& types) {
+    types.Add<ShipScriptableObject, SO_Sails, SO_Hull, SO_Cannons, SO_CrowNest, SO_Hold>();
+    types.Add<SO_Port, SO_WorldMapPortsBalance, SO_TownResources, SO_Resources>();
+}
 
 }  // namespace Velmora

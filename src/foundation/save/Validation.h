@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/Namespace.h"
 
@@ -14,6 +15,11 @@ inline constexpr int kLargestSavedCount = 10'000'000;
 inline void RequireRange(std::string_view what, long long value, long long min = 0,
                          long long max = kLargestSavedCount) {
     if (value < min || value > max) throw Error("{} is {}, outside {} to {}", what, value, min, max);
+}
+
+template <class Enum>
+void RequireKnown(std::string_view what, Enum value) {
+    if (!IsEnumerator(value)) throw Error("{} has the unknown value {}", what, static_cast<int>(value));
 }
 
 }  // namespace Velmora

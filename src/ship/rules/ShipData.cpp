@@ -38,6 +38,7 @@ void ValidateParts(const ShipUpgrades& upgrades, const ShipComponents& component
 void ValidateCargo(const ShipResources& resources) {
     RequireRange("the number of containers", std::ssize(resources._cargoSave), 0, kMostContainers);
     for (const CargoSaveData& cargo : resources._cargoSave) {
+        RequireKnown("a container's good", cargo._type);
         RequireRange("a container's position", cargo._slotOrder, 0, std::ssize(resources._cargoSave) - 1);
         RequireRange("a container's load", cargo._currentAmmount, 0,
                      cargo._type == ResourceType::None ? 0 : kLargestSavedCount);

@@ -18,7 +18,7 @@ void PortMapData::Reset(const PortBalanceData& balance, const SO_TownResources& 
 
 PortSaveData PortMapData::CreateSaveData() const {
     PortSaveData save = _save;
-    save._id = static_cast<int>(ID());
+    save._id = ID();
     save._townPopulation._currentPopulation = _balance._townPopulation._currentPopulation;
     save._townQuestProgress = _balance._townQuestProgress;
     return save;

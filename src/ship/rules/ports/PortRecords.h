@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "MAPDIFF"
 #include "ship/rules/trade/TownResource.h"
+#include "worldmap/rules/FogData.h"
 
 namespace Velmora {
 
@@ -60,8 +60,8 @@ struct PortSaveData {
     /// Days until the port may offer another contract.
     int _portNewCommercialQuestCooldown = 0;
     int _questsCompleted = 0;
-    /// A `PortNames`, for whoever reads the file. Loading goes by position and accepts any number.
-    int _id = 0;
+    /// For whoever reads the file: loading goes by position.
+    PortNames _id{};
     TownPopulationSaveData _townPopulation;
     std::vector<ResourceTownSaveData> _townResources;
     TownQuestProgress _townQuestProgress;
