@@ -23,8 +23,7 @@ void WorldMapProgress::LoadProgress(SO_WorldMapPortsBalance& map) const {
 
 void FogMapProgress::SaveProgress(const SO_Fog& fog) {
     _fogDatas.clear();
-    for (const SO_FogPiece* piece : fog.fogPieces)
-        _fogDatas.emplace_back(piece->_fogData).Name.clear();
+    for (const SO_FogPiece* piece : fog.fogPieces) _fogDatas.emplace_back(piece->_fogData).Name.clear();
     _tutorialFinish = fog._tutorialFinish;
 }
 

@@ -69,7 +69,8 @@ public:
     int GetTotalLS() const { return WithCrew(GetLSRaw()); }
     int GetTotalDefense() const { return WithCrew(GetDefenseRaw()); }
 
-    VELMORA_FIELDS(Gold, goldChanged, updateGoldValue, playGoldChangeAnim, _townResources, _worldMapPorts, ShipComponets)
+    VELMORA_FIELDS(Gold, goldChanged, updateGoldValue, playGoldChangeAnim, _townResources, _worldMapPorts,
+                   ShipComponets)
 
     StatReference Gold;
     /// The last gain, or the last payment as a negative number.

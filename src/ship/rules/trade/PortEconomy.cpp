@@ -10,7 +10,7 @@ namespace {
 /// A market and its town's rules are matched by position.
 void ForEachGood(PortMapData& port, const auto& visit) {
     const std::vector<ResourceProperties>& rules = port.TradeRules()._resourcesList;
-    for (size_t i = 0; ResourceTownSaveData& good : port._save._townResources) visit(good, rules.at(i++)._balance);
+    for (size_t i = 0; ResourceTownSaveData & good : port._save._townResources) visit(good, rules.at(i++)._balance);
 }
 
 void AdvanceOneDay(PortMapData& port) {

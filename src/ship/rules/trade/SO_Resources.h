@@ -37,7 +37,7 @@ public:
     }
 
     void ElementsRename() override {
-        for (int type = 0; ResourceClass& entry : balance._data) {
+        for (int type = 0; ResourceClass & entry : balance._data) {
             entry._resourceType = static_cast<ResourceType>(type++);
             entry._name = EnumName(entry._resourceType);
         }

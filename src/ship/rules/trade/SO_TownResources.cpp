@@ -28,7 +28,8 @@ void SO_TownResources::OnLoad() {
         TownResource& town = AddNewTown();
         town._townId = port;
         for (const auto& [role, goods] : goodsByRole) {
-            if (!_roles.contains(role)) throw Error("{}: {} uses the unknown role \"{}\"", AssetName(), EnumName(port), role);
+            if (!_roles.contains(role))
+                throw Error("{}: {} uses the unknown role \"{}\"", AssetName(), EnumName(port), role);
             for (const ResourceType good : goods)
                 town._resourcesList.at(static_cast<size_t>(good) - 1) = Describe(good, _roles.at(role));
         }

@@ -15,8 +15,7 @@ RarityRules TownResource::RulesFor(ResourceRarity rarity) const {
         case ResourceRarity::Exotic:
             return {_exoticResourceScarceAlertThreshold, _exoticResourceSurplusAlertThreshold, _exoticResourceMaxPrice,
                     _exoticResourceMinPrice};
-        case ResourceRarity::None:
-            break;
+        case ResourceRarity::None: break;
     }
     return {};
 }
