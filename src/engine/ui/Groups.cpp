@@ -1,0 +1,37 @@
+#include "engine/ui/Groups.h"
+
+#include "engine/platform/Time.h"
+#include "engine/ui/Canvas.h"
+
+namespace Velmora::Engine {
+
+void FadeGroup::Adjust(WidgetState& state) const {
+    state.alpha *= Clamp01(alpha);
+    state.interactable &= interactable;
+    state.touchable &= blocksTouches;
+}
+
+void Mask::AdjustInside(WidgetState& state) const {
+    if (shape)
+        state.shapedMask = this;
+    else
+        ClipTo(OwnWidget(), state);
+}
+
+void Appear::OnEnable() {
+    _shownAt = Time::RealNow();
+}
+
+void Appear::Adjust(WidgetState& state) const {
+    const float left = 1 - Clamp01(static_cast<float>(Time::RealNow() - _shownAt) / _seconds);
+    state.tint.a *= 1 - left * left;
+    state.nudge += _from * left * left * left;
+}
+
+void ClipTo(const Widget& widget, WidgetState& state) {
+    const Rect rect = state.canvas->SurfaceRect(widget);
+    const Vec2 nudge = state.nudge * state.canvas->SurfaceScale();
+    state.clip = Overlap(state.clip, {rect.min + nudge, rect.max + nudge});
+}
+
+}  // namespace Velmora::Engine

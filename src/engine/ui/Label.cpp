@@ -1,0 +1,122 @@
+#include "engine/ui/Label.h"
+
+#include "engine/data/Json.h"
+#include "engine/platform/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Theme.h"
+
+namespace Velmora::Engine {
+namespace {
+
+/// Lines are centred on their capitals, which are about twice this high.
+constexpr float kHalfCapital = 0.34f;
+
+}  // namespace
+
+Label::Label() : _style(Global<Theme>().defaultStyle), _look(&Global<Theme>().styles.at(_style)) {
+    color = _look->color;
+    _fontSize = _look->size;
+}
+
+void Label::OnRead(const Json& json) {
+    const auto& styles = Global<Theme>().styles;
+    if (!styles.contains(_style)) json.Fail("there is no style \"{}\" in content/Theme.json", _style);
+    _look = &styles.at(_style);
+    if (!json.Find("color")) color = _look->color;
+    if (!json.Find("fontSize") && !json.Find("_fontSize")) _fontSize = _look->size;
+}
+
+void Label::Show(const std::string& text, bool isRich) {
+    if (text == _text && isRich == _isRich) return;
+    _text = text;
+    _isRich = isRich;
+    _shaped.reset();
+    _room.reset();
+    Invalidate();
+}
+
+void Label::SetFontSize(float size) {
+    if (std::exchange(_fontSize, size) == size) return;
+    _room.reset();
+    Invalidate();
+}
+
+std::string Label::PlainText() const {
+    std::u32string codes;
+    for (const Letter& letter : ReadLetters(_text, _isRich))
+        if (!letter.sprite) codes += letter.code;
+    return EncodeUtf8(codes);
+}
+
+const ShapedText& Label::Shaped() {
+    if (!_shaped) _shaped.emplace(ReadLetters(_text, _isRich), *_look);
+    return *_shaped;
+}
+
+Vec2 Label::Fit(float size, float width, std::vector<ShapedText::Line>& lines) {
+    lines = Shaped().Wrap(_wrap ? width / size : kUnbounded);
+    const float widest = std::ranges::max(lines, {}, &ShapedText::Line::width).width;
+    return Vec2(widest, _look->lineHeight * lines.size()) * size;
+}
+
+Vec2 Label::NaturalSize(float width) {
+    std::vector<ShapedText::Line> lines;
+    return Fit(_fontSize, width - _padding.Total().x, lines) + _padding.Total();
+}
+
+void Label::OnArranged() {
+    const Rect room = _padding.Shrink(OwnWidget().LocalRect());
+    if (std::exchange(_room, room) == room) return;
+    for (_shownSize = _fontSize;; _shownSize = std::max(_shownSize - 1, _minSize)) {
+        // The gap between lines is not needed above the first and below the last.
+        const Vec2 slack{0.5f, (_look->lineHeight - 1) * _shownSize + 0.5f};
+        _overflows = glm::any(glm::greaterThan(Fit(_shownSize, room.Size().x, _lines), room.Size() + slack));
+        if (!_overflows || _shownSize <= _minSize) break;
+    }
+}
+
+Vec2 Label::Trace(const auto& visit) const {
+    const float step = _look->lineHeight * _shownSize;
+    Vec2 pen = AlignedIn(*_room, Vec2(0, step * _lines.size()), _align.point).max;
+    pen.y += step / 2 - kHalfCapital * _shownSize;
+    for (const ShapedText::Line& line : _lines) {
+        pen = {_room->min.x + (_room->Size().x - line.width * _shownSize) * _align.point.x, pen.y - step};
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const ShapedText::Glyph& glyph = _shaped->glyphs[i];
+            visit(glyph, pen + glyph.offset * _shownSize);
+            pen.x += glyph.advance * _shownSize;
+        }
+    }
+    return pen;
+}
+
+void Label::Paint(Painter& painter) const {
+    if (!_room || color.a <= 0) return;
+    const float size = _shownSize;
+    const auto paintBacking = [&](Color tone, float drop) {
+        Trace([&](const ShapedText::Glyph& glyph, Vec2 pen) {
+            if (!glyph.font) return;
+            painter.DrawGlyph(*glyph.font, glyph.id, pen - Vec2(0, drop * size), size, _look->outline * size,
+                              tone.WithAlpha(tone.a * color.a * color.a));
+        });
+    };
+    if (_look->shadow > 0) paintBacking(_look->shadowColor, _look->shadow);
+    if (_look->outline > 0) paintBacking(_look->outlineColor, 0);
+
+    const Vec2 end = Trace([&](const ShapedText::Glyph& glyph, Vec2 pen) {
+        const Letter& letter = glyph.letter;
+        if (glyph.font) {
+            const Color tone = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
+            painter.DrawGlyph(*glyph.font, glyph.id, pen, size, 0, tone);
+        } else if (letter.sprite) {
+            const Vec2 extent = letter.sprite->size * (glyph.advance * size / letter.sprite->size.x);
+            const Vec2 min = pen + Vec2(0, kHalfCapital * size - extent.y / 2);
+            painter.DrawSprite(*letter.sprite, {min, min + extent}, {.color = kWhite.WithAlpha(color.a)});
+        }
+    });
+    if (showsCaret && std::fmod(Time::RealNow(), 1.0) < 0.6)
+        painter.DrawRect({end + Vec2(0.06f, -0.18f) * size, end + Vec2(0.14f, 0.86f) * size}, color);
+}
+
+}  // namespace Velmora::Engine
