@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/Baker.h"
+#include "bake/fonts/PlanFonts.h"
 #include "bake/models/PlanModels.h"
 #include "bake/models/Preview.h"
 #include "bake/navigation/PlanNavigation.h"
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
     const std::vector<Baker> bakers = {
         {"models", PlanModels},   {"navigation", PlanNavigation}, {"sprites", PlanPictures},
         {"sprites", PlanSprites}, {"sound", PlanSound},
+        {"models", PlanModels},
+        {"sprites", PlanPictures},
+        {"sprites", PlanSprites},
+        {"sound", PlanSound},
+        {"fonts", PlanFonts},
     };
     const std::vector<std::string> failures = RunBakers(bakers, folders);
     for (const std::string& failure : failures) fmt::print(stderr, "error: {}\n", failure);

@@ -95,7 +95,8 @@ bool IsMultiple(const Json& node) {
 std::vector<Copy> Multiply(const Json& node) {
     if (node.Find("repeat") || node.Find("each")) return Repeat(node);
     Json single = node;
-    if (!Take(single, "if", true)) return {};
+    const Json condition = Take(single, "if", Json(true));
+    if (condition.IsNull() || (condition.IsBool() && !condition.Bool())) return {};
     if (single.Find("at")) return Place(single);
     if (single.Find("scatter")) return Scatter(single);
     return {{single}};

@@ -8,15 +8,18 @@
 namespace Velmora::Engine {
 namespace {
 
-void Collect(Widget& widget, WidgetState state, std::vector<ShownWidget>& shown) {
+/// Widgets by whether they are on the screen, then by order.
+using Strata = std::map<std::pair<bool, int>, std::vector<ShownWidget>>;
+
+void Collect(Widget& widget, WidgetState state, Strata& strata) {
     constexpr float kFaintest = 0.004f;
     state.sprite = nullptr;
     state.touchable &= widget.touchable;
     for (const WidgetPart* part : widget.Parts()) part->Adjust(state);
     if (state.alpha < kFaintest) return;
-    shown.push_back({&widget, state});
+    strata[{!state.canvas->inWorld, state.order}].push_back({&widget, state});
     for (const WidgetPart* part : widget.Parts()) part->AdjustInside(state);
-    for (Widget* child : widget.Children()) Collect(*child, state, shown);
+    for (Widget* child : widget.Children()) Collect(*child, state, strata);
 }
 
 float Depth(const Canvas& canvas) {
@@ -37,18 +40,16 @@ void Canvas::LayOutAll() {
 
 std::vector<ShownWidget> Canvas::ShownWidgets() {
     LayOutAll();
-    std::vector<std::pair<float, Canvas*>> canvases;
+    std::multimap<float, Canvas*, std::greater<>> farthestFirst;
     LiveSet<Canvas>::ForEach([&](Canvas& canvas) {
         const float depth = canvas.inWorld ? Depth(canvas) : 0;
-        if (canvas._isOutermost && (!canvas.inWorld || depth > 0)) canvases.emplace_back(-depth, &canvas);
+        if (canvas._isOutermost && (!canvas.inWorld || depth > 0)) farthestFirst.emplace(depth, &canvas);
     });
-    std::ranges::stable_sort(canvases, {}, [](const auto& entry) { return entry.first; });
+    Strata strata;
+    for (const auto& [depth, canvas] : farthestFirst) Collect(canvas->OwnWidget(), {.canvas = canvas}, strata);
 
     std::vector<ShownWidget> shown;
-    for (const auto& [depth, canvas] : canvases) Collect(canvas->OwnWidget(), {.canvas = canvas}, shown);
-    std::ranges::stable_sort(shown, {}, [](const ShownWidget& entry) {
-        return std::pair(!entry.state.canvas->inWorld, entry.state.order);
-    });
+    for (const auto& [key, stratum] : strata) shown.insert(shown.end(), stratum.begin(), stratum.end());
     return shown;
 }
 

@@ -4,7 +4,11 @@ namespace Velmora::Engine {
 namespace {
 
 constexpr Color kPressedTint{0.86f, 0.84f, 0.82f, 1};
-constexpr Color kRefusedTint{0.66f, 0.66f, 0.68f, 0.8f};
+
+void GreyOut(WidgetState& state) {
+    state.grey = 0.9f;
+    state.tint = state.tint * Color{0.85f, 0.85f, 0.85f, 1};
+}
 
 void Sink(WidgetState& state, float depth) {
     state.nudge.y -= depth;
@@ -17,7 +21,7 @@ void Sink(WidgetState& state, float depth) {
 void Control::Adjust(WidgetState& state) const {
     if (!interactable) {
         state.sprite = disabledSprite;
-        if (greysOut && !disabledSprite) state.tint = state.tint * kRefusedTint;
+        if (greysOut && !disabledSprite) GreyOut(state);
     } else if (IsPressed()) {
         state.sprite = pressedSprite;
         if (sink > 0 && !pressedSprite) Sink(state, sink);
@@ -25,7 +29,7 @@ void Control::Adjust(WidgetState& state) const {
 }
 
 void Control::AdjustInside(WidgetState& state) const {
-    if (!interactable && disabledSprite) state.tint = state.tint * kRefusedTint;
+    if (!interactable && disabledSprite) GreyOut(state);
     if (interactable && IsPressed() && pressedSprite) Sink(state, sink);
 }
 

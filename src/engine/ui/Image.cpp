@@ -10,7 +10,7 @@ namespace {
 
 /// Convex regions that together are the filled part of a rectangle.
 std::vector<Region> FilledRegions(const Rect& rect, ImageFill fill, float amount) {
-    if (amount >= 1) return {{}};
+    if (amount >= 1) return {Region()};
     if (fill != ImageFill::Clockwise && fill != ImageFill::Anticlockwise) {
         const int axis = fill == ImageFill::Left || fill == ImageFill::Right ? 0 : 1;
         Rect part = rect;
@@ -18,7 +18,8 @@ std::vector<Region> FilledRegions(const Rect& rect, ImageFill fill, float amount
             part.max[axis] = Lerp(rect.min[axis], rect.max[axis], amount);
         else
             part.min[axis] = Lerp(rect.max[axis], rect.min[axis], amount);
-        return {RegionOf(part)};
+        const auto sides = SidesOf(part);
+        return {Region(sides.begin(), sides.end())};
     }
     const float way = fill == ImageFill::Clockwise ? 1 : -1;
     const auto onward = [&](float turns) { return Vec2(way * std::cos(turns * 2 * kPi), -std::sin(turns * 2 * kPi)); };
@@ -51,15 +52,10 @@ void Image::Paint(Painter& painter) const {
     if (!sprite || color.a <= 0 || fillAmount <= 0) return;
     const Rect& area = painter.Area();
     const Rect picture = PictureRect(*sprite, area);
-    const float light = glow * (0.35f + 0.2f * std::sin(static_cast<float>(Time::RealNow()) * 5));
+    const float light = glow * (0.7f + 0.3f * std::sin(static_cast<float>(Time::RealNow()) * 5));
     for (Region& region : FilledRegions(Overlap(picture, area), fill, fillAmount)) {
-        if (fit == ImageFit::Cover) std::ranges::copy(RegionOf(area), std::back_inserter(region));
-        Brush brush{.color = color, .region = region, .outsideMask = _invertsMask};
-        painter.DrawSprite(*sprite, picture, brush, borderScale);
-        if (light <= 0) continue;
-        brush.color.a *= light;
-        brush.isLight = true;
-        painter.DrawSprite(*sprite, picture, brush, borderScale);
+        if (fit == ImageFit::Cover) std::ranges::copy(SidesOf(area), std::back_inserter(region));
+        painter.DrawSprite(*sprite, picture, {color, region, light, _invertsMask}, borderScale);
     }
 }
 

@@ -7,6 +7,19 @@ bool IsBounded(float length) {
     return length < kUnbounded / 2;
 }
 
+/// Takes a row's excess width from the members that have no width of their own.
+void Squeeze(const std::vector<Widget*>& members, std::vector<Vec2>& sizes, float excess) {
+    float yielding = 0;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i]->GivenSize().x <= 0) yielding += sizes[i].x;
+    if (excess <= 0 || yielding <= excess) return;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i]->GivenSize().x > 0) continue;
+        sizes[i].x *= 1 - excess / yielding;
+        sizes[i].y = members[i]->Measure(sizes[i].x).y;
+    }
+}
+
 }  // namespace
 
 std::vector<Widget*> LayoutGroup::Members() const {
@@ -24,6 +37,7 @@ std::vector<Vec2> LineLayout::Sizes(const std::vector<Widget*>& members, Vec2 ro
         if (shares && member->flex > 0) size[_axis] = 0;
         totalFlex += member->flex;
     }
+    if (_axis == 0) Squeeze(members, sizes, Extent(sizes).x - room.x);
     const float spare = std::max(0.0f, room[_axis] - Extent(sizes)[_axis]);
     for (size_t i = 0; shares && i < members.size(); ++i) {
         if (members[i]->flex <= 0) continue;

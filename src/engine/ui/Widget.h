@@ -28,6 +28,7 @@ struct WidgetState {
 
     // These change only the picture, never where a touch goes.
     Color tint;
+    float grey = 0;
     Vec2 nudge{0};
     /// Shown by the image of this one widget in place of its own sprite.
     const Sprite* sprite = nullptr;
