@@ -21,12 +21,7 @@ int main(int argc, char** argv) {
     // Sprites come after models, whose icons they pack.
     const std::vector<Baker> bakers = {
         {"models", PlanModels},   {"navigation", PlanNavigation}, {"sprites", PlanPictures},
-        {"sprites", PlanSprites}, {"sound", PlanSound},
-        {"models", PlanModels},
-        {"sprites", PlanPictures},
-        {"sprites", PlanSprites},
-        {"sound", PlanSound},
-        {"fonts", PlanFonts},
+        {"sprites", PlanSprites}, {"sound", PlanSound},           {"fonts", PlanFonts},
     };
     const std::vector<std::string> failures = RunBakers(bakers, folders);
     for (const std::string& failure : failures) fmt::print(stderr, "error: {}\n", failure);

@@ -51,7 +51,8 @@ bool Font::Has(char32_t code) const {
 }
 
 std::vector<Font::Glyph> Font::Shape(std::u32string_view text) const {
-    constexpr hb_feature_t kDigits[] = {{HB_TAG('l', 'n', 'u', 'm'), 1, 0, ~0u}, {HB_TAG('t', 'n', 'u', 'm'), 1, 0, ~0u}};
+    constexpr hb_feature_t kDigits[] = {{HB_TAG('l', 'n', 'u', 'm'), 1, 0, ~0u},
+                                        {HB_TAG('t', 'n', 'u', 'm'), 1, 0, ~0u}};
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
     const int length = static_cast<int>(text.size());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);

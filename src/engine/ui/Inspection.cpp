@@ -63,7 +63,9 @@ std::vector<VisibleWidget> VisibleWidgets() {
 std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
     for (const ShownWidget& shown : Canvas::ShownWidgets())
-        FindFaults(shown, [&](const std::string& fault) { faults.push_back(shown.widget->Owner().FullName() + ": " + fault); });
+        FindFaults(shown, [&](const std::string& fault) {
+            faults.push_back(shown.widget->Owner().FullName() + ": " + fault);
+        });
     return faults;
 }
 

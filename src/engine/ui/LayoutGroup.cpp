@@ -99,7 +99,7 @@ void GridLayout::Arrange(const Rect& area) const {
     const Rect inner = _padding.Shrink(area);
     const Shape shape = ShapeFor(inner.Size().x);
     const Rect block = AlignedIn(inner, shape.extent, _align.point);
-    for (int index = 0; Widget* member : Members()) {
+    for (int index = 0; Widget * member : Members()) {
         const Vec2 step = Vec2(index % shape.columns, index / shape.columns) * (shape.cell + _spacing);
         const Vec2 min{block.min.x + step.x, block.max.y - step.y - shape.cell.y};
         member->Occupy({min, min + shape.cell});

@@ -14,7 +14,8 @@ struct Polygon {
 
     void Keep(const HalfPlane& side) {
         const auto depth = [&](const Corner& corner) { return glm::dot(corner.point - side.point, side.inward); };
-        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; })) return;
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](const Corner& c) { return depth(c) >= 0; }))
+            return;
         const Polygon whole = *this;
         count = 0;
         for (size_t i = 0; i < whole.count; ++i) {
@@ -125,7 +126,8 @@ void Painter::DrawQuad(const Rect& rect, const Rect& area, const Texture* textur
                       {{rect.min.x, rect.max.y}, area.min}}},
                     4};
     for (const HalfPlane& side : brush.region) polygon.Keep(side);
-    for (size_t i = 0; i < polygon.count; ++i) polygon.corners[i].point = _toSurface * Vec4(polygon.corners[i].point, 0, 1);
+    for (size_t i = 0; i < polygon.count; ++i)
+        polygon.corners[i].point = _toSurface * Vec4(polygon.corners[i].point, 0, 1);
     for (const HalfPlane& side : SidesOf(State().clip)) polygon.Keep(side);
     if (polygon.count < 3) return;
 
@@ -150,7 +152,8 @@ std::uint8_t Painter::Prepare(const Texture* texture, Stencil stencil) {
         }
     }
     const int maskDepth = stencil == Stencil::Inside || stencil == Stencil::Outside;
-    _calls.push_back({.firstIndex = _indices.size(), .world = _surfaceToWorld, .stencil = stencil, .maskDepth = maskDepth});
+    _calls.push_back(
+        {.firstIndex = _indices.size(), .world = _surfaceToWorld, .stencil = stencil, .maskDepth = maskDepth});
     return Prepare(texture, stencil);
 }
 

@@ -6,7 +6,8 @@ namespace Velmora::Engine {
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     std::vector<Toggle*> toggles = Owner().SceneRoot().GetAllInChildren<Toggle>(Hidden::Include);
-    std::erase_if(toggles, [this](const Toggle* toggle) { return toggle->Group() != this || toggle->Owner().IsDoomed(); });
+    std::erase_if(toggles,
+                  [this](const Toggle* toggle) { return toggle->Group() != this || toggle->Owner().IsDoomed(); });
     return toggles;
 }
 
