@@ -2,8 +2,8 @@
 
 #include "engine/platform/Time.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/WidgetPainter.h"
 
 namespace Velmora::Engine {
 namespace {
@@ -47,7 +47,7 @@ Rect Image::PictureRect(const Sprite& sprite, const Rect& area) const {
     return AlignedIn(area, sprite.size * scale, Vec2(0.5f));
 }
 
-void Image::Paint(Painter& painter) const {
+void Image::Paint(WidgetPainter& painter) const {
     const Sprite* const sprite = painter.State().sprite ? painter.State().sprite : _sprite;
     if (!sprite || color.a <= 0 || fillAmount <= 0) return;
     const Rect& area = painter.Area();

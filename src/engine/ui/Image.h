@@ -25,7 +25,7 @@ public:
     void SetFillAmount(float amount) { fillAmount = amount; }
 
     Vec2 NaturalSize(float width) override;
-    void Paint(Painter& painter) const override;
+    void Paint(WidgetPainter& painter) const override;
     bool StopsTouches() const override { return _sprite && color.a > 0; }
 
     VELMORA_FIELDS(_sprite, color, fit, fill, fillAmount, borderScale, glow)

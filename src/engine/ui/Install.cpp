@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetPainter.h"
 
 namespace Velmora::Engine {
 
@@ -34,7 +34,7 @@ void InstallUi(Types& types) {
     FrameLoop& loop = Global<FrameLoop>();
     loop.On(Phase::WidgetInput, [] { Global<PointerRouter>().Run(); });
     loop.On(Phase::Layout, Canvas::LayOutAll);
-    loop.On(Phase::Draw, [] { Global<Painter>().DrawAll(); });
+    loop.On(Phase::Draw, [] { Global<WidgetPainter>().DrawAll(); });
 }
 
 }  // namespace Velmora::Engine

@@ -3,8 +3,8 @@
 #include "engine/data/Json.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/WidgetPainter.h"
 
 namespace Velmora::Engine {
 namespace {
@@ -91,7 +91,7 @@ Vec2 Label::Trace(const auto& visit) const {
     return pen;
 }
 
-void Label::Paint(Painter& painter) const {
+void Label::Paint(WidgetPainter& painter) const {
     if (!_room || color.a <= 0) return;
     const float size = _shownSize;
     const auto paintBacking = [&](Color tone, float drop) {

@@ -29,7 +29,7 @@ public:
 
     Vec2 NaturalSize(float width) override;
     void OnArranged() override;
-    void Paint(Painter& painter) const override;
+    void Paint(WidgetPainter& painter) const override;
     void OnRead(const Json& json);
 
     VELMORA_FIELDS(_text, _style, _fontSize, _minSize, color, _align, _padding, _wrap)

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Groups.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/WidgetPainter.h"
 
 namespace Velmora::Engine {
 
@@ -75,7 +75,7 @@ void ScrollView::OnLateUpdate() {
     }
 }
 
-void ScrollView::Paint(Painter& painter) const {
+void ScrollView::Paint(WidgetPainter& painter) const {
     constexpr float kShortestBar = 40;
     if (!_barSprite || Range() <= 0) return;
     const int axis = Axis();

@@ -19,7 +19,7 @@ public:
 
     void OnArranged() override;
     void AdjustInside(WidgetState& state) const override;
-    void Paint(Painter& painter) const override;
+    void Paint(WidgetPainter& painter) const override;
     void OnPointerDown(const Pointer&) override { _velocity = 0; }
     bool TakesDrag(const Pointer&) const override { return Range() > 0; }
     void OnDrag(const Pointer& pointer) override;

@@ -11,7 +11,7 @@ namespace Velmora::Engine {
 class Canvas;
 class LayoutGroup;
 class Mask;
-class Painter;
+class WidgetPainter;
 class Sprite;
 class Widget;
 
@@ -47,7 +47,7 @@ public:
     virtual void Adjust(WidgetState&) const {}
     /// Changes the state of those inside only.
     virtual void AdjustInside(WidgetState&) const {}
-    virtual void Paint(Painter&) const {}
+    virtual void Paint(WidgetPainter&) const {}
     virtual bool StopsTouches() const { return false; }
 
 protected:

@@ -1,4 +1,4 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/WidgetPainter.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Groups.h"
@@ -41,7 +41,7 @@ std::array<HalfPlane, 4> SidesOf(const Rect& rect) {
     return {{{rect.min, {1, 0}}, {rect.min, {0, 1}}, {rect.max, {-1, 0}}, {rect.max, {0, -1}}}};
 }
 
-void Painter::DrawAll() {
+void WidgetPainter::DrawAll() {
     const std::vector<ShownWidget> widgets = Canvas::ShownWidgets();
     PaintAll(widgets);
     if (_glyphs.RestartIfFull()) PaintAll(widgets);
@@ -49,7 +49,7 @@ void Painter::DrawAll() {
     for (const FlatCall& call : _calls) _batch.Draw(call);
 }
 
-void Painter::PaintAll(const std::vector<ShownWidget>& widgets) {
+void WidgetPainter::PaintAll(const std::vector<ShownWidget>& widgets) {
     _vertices.clear();
     _indices.clear();
     _calls.clear();
@@ -64,7 +64,7 @@ void Painter::PaintAll(const std::vector<ShownWidget>& widgets) {
     ChangeMask(nullptr);
 }
 
-void Painter::Begin(const ShownWidget& shown) {
+void WidgetPainter::Begin(const ShownWidget& shown) {
     constexpr float kWorldDensity = 1.5f;
     const Canvas& canvas = *shown.state.canvas;
     _shown = &shown;
@@ -75,7 +75,7 @@ void Painter::Begin(const ShownWidget& shown) {
     _isOnGrid = !canvas.inWorld && glm::distance(Vec2(_toSurface[0].x, _toSurface[1].y), Vec2(_glyphDensity)) < 0.001f;
 }
 
-void Painter::ChangeMask(const ShownWidget* masking) {
+void WidgetPainter::ChangeMask(const ShownWidget* masking) {
     for (const auto& [shown, stencil] : {std::pair(_masking, Stencil::Pop), std::pair(masking, Stencil::Push)}) {
         if (!shown) continue;
         Begin(*shown);
@@ -86,7 +86,7 @@ void Painter::ChangeMask(const ShownWidget* masking) {
     _stencil = masking ? Stencil::Inside : Stencil::Ignore;
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Brush& brush, float borderScale) {
+void WidgetPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const Brush& brush, float borderScale) {
     if (!HasArea(rect)) return;
     const Vec2 low{sprite.border[0], sprite.border[3]}, high{sprite.border[2], sprite.border[1]};
     const Vec2 scale = glm::min(Vec2(borderScale), rect.Size() / glm::max(low + high, Vec2(0.001f)));
@@ -102,11 +102,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Brush& br
                      {onPage(x, y + 1), onPage(x + 1, y)}, &page, brush);
 }
 
-void Painter::DrawRect(const Rect& rect, Color color) {
+void WidgetPainter::DrawRect(const Rect& rect, Color color) {
     DrawQuad(rect, {}, nullptr, {.color = color});
 }
 
-void Painter::DrawGlyph(const Font& font, unsigned glyph, Vec2 pen, float size, float outline, Color color) {
+void WidgetPainter::DrawGlyph(const Font& font, unsigned glyph, Vec2 pen, float size, float outline, Color color) {
     constexpr float kShiftSteps = 3;
     float shift = 0;
     if (_isOnGrid) {
@@ -118,7 +118,7 @@ void Painter::DrawGlyph(const Font& font, unsigned glyph, Vec2 pen, float size, 
     DrawQuad({pen + quad.min / _glyphDensity, pen + quad.max / _glyphDensity}, area, &_glyphs.Page(), {.color = color});
 }
 
-void Painter::DrawQuad(const Rect& rect, const Rect& area, const Texture* texture, const Brush& brush) {
+void WidgetPainter::DrawQuad(const Rect& rect, const Rect& area, const Texture* texture, const Brush& brush) {
     if (!HasArea(rect)) return;
     Polygon polygon{{{{rect.min, {area.min.x, area.max.y}},
                       {{rect.max.x, rect.min.y}, area.max},
@@ -142,7 +142,7 @@ void Painter::DrawQuad(const Rect& rect, const Rect& area, const Texture* textur
     _calls.back().indexCount = _indices.size() - _calls.back().firstIndex;
 }
 
-std::uint8_t Painter::Prepare(const Texture* texture, Stencil stencil) {
+std::uint8_t WidgetPainter::Prepare(const Texture* texture, Stencil stencil) {
     if (!_calls.empty() && _calls.back().stencil == stencil && _calls.back().world == _surfaceToWorld) {
         if (!texture) return FlatVertex::kUntextured;
         for (std::uint8_t slot = 0; const Texture*& bound : _calls.back().textures) {

@@ -28,7 +28,7 @@ struct Brush {
 
 /// Turns the widgets into triangles. Rectangular clips are cut out of the triangles themselves, so a draw call ends
 /// only at a fourth texture, a shaped mask or a canvas in the world.
-class Painter {
+class WidgetPainter {
 public:
     void DrawAll();
 
