@@ -3,6 +3,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
+#include "engine/scene/ContentChecks.h"
+#include "foundation/save/StartChecks.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "foundation/flow/LoadingTooltipDatas.h"
 #include "foundation/save/GameManager.h"
@@ -16,6 +18,7 @@ namespace Velmora {
 void InstallSaves(Types& types) {
     types.Add<GameManager, SO_NewUser, DataSceneManager, SceneReference_SO, LoadingTooltipDatas>();
     types.Add<PlayServices, AchievementCatalogue, PopupWrapper>();
+    AddStartChecks(Global<ContentChecks>());
 
     Global<FrameLoop>().On(Phase::Persist, [] {
         if (GameManager* manager = GameManager::Instance()) manager->WritePendingSave();

@@ -4,6 +4,8 @@
 #include "engine/scene/EventChannel.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
+#include "engine/scene/ContentChecks.h"
+#include "ship/rules/ShipChecks.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/SO_WorldMapPortsBalance.h"
 #include "ship/rules/trade/SO_Resources.h"
@@ -14,6 +16,7 @@ namespace Velmora {
 void InstallShipRules(Types& types) {
     types.Add<ShipScriptableObject, SO_Sails, SO_Hull, SO_Cannons, SO_CrowNest, SO_Hold>();
     types.Add<SO_Port, SO_WorldMapPortsBalance, SO_TownResources, SO_Resources>();
+    AddShipChecks(Global<ContentChecks>());
 }
 
 }  // namespace Velmora
