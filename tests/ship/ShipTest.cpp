@@ -27,7 +27,8 @@ protected:
 
     std::string Contents() const {
         std::string text;
-        for (const auto& [held, capacity] : cargo._slot) text += fmt::format("{} {},", EnumName(held._type), held._currentAmmount);
+        for (const auto& [held, capacity] : cargo._slot)
+            text += fmt::format("{} {},", EnumName(held._type), held._currentAmmount);
         return text;
     }
 
@@ -72,7 +73,9 @@ TEST_F(Ship, AnUpgradeNeedsItsPriceAndComesUndamaged) {
 }
 
 TEST_F(Ship, TheCrewScalesItsFigures) {
-    const struct { int crew, speed; } cases[] = {{0, 5}, {35, 5}, {43, 7}, {68, 10}};
+    const struct {
+        int crew, speed;
+    } cases[] = {{0, 5}, {35, 5}, {43, 7}, {68, 10}};
     for (const auto [crew, speed] : cases) {
         ship.Crew._currentCrew = crew;
         EXPECT_EQ(ship.GetTotalMS(), speed) << crew;

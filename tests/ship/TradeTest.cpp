@@ -43,7 +43,9 @@ protected:
 };
 
 TEST_F(Trade, PriceFallsWithStockAndLosesAUnitToRounding) {
-    const struct { int stock, percent; } cases[] = {{40, 110}, {0, 150}, {100, 50}, {101, 49}, {52, 98}, {53, 98}, {59, 92}};
+    const struct {
+        int stock, percent;
+    } cases[] = {{40, 110}, {0, 150}, {100, 50}, {101, 49}, {52, 98}, {53, 98}, {59, 92}};
     for (const auto [stock, percent] : cases)
         EXPECT_EQ(port.GeCurrentResourceFinalPercentagePrice(Market(Wood), stock), percent) << stock;
     EXPECT_EQ(port.GeCurrentResourceFinalPercentagePrice({ResourceRarity::Exotic}, 40), 110);
@@ -57,7 +59,9 @@ TEST_F(Trade, TotalsWalkThePriceUnitByUnit) {
     EXPECT_FLOAT_EQ(port.ShowPriceForNextPreviewAmmount(Wood, 40, true), 32.78f);
     EXPECT_EQ(port.ShowPriceForNextPreviewAmmount(Wood, 41, true), 0);
 
-    const struct { int gold, units; } cases[] = {{0, -1}, {24, 0}, {25, 1}, {50, 2}};
+    const struct {
+        int gold, units;
+    } cases[] = {{0, -1}, {24, 0}, {25, 1}, {50, 2}};
     for (const auto [gold, units] : cases) EXPECT_EQ(port.GetResourceAbleToBuyBasedOnGold(Wood, gold), units) << gold;
     EXPECT_EQ(port.GetResourceAbleToBuyBasedOnGold(Wheat, 22), 0) << "exactly the price is not enough";
 }
@@ -92,7 +96,9 @@ TEST_F(Trade, AveragePriceFollowsPurchases) {
 TEST_F(Trade, ProductionWaitsUntilItFits) {
     WoodRules()._productionOfCurrentResource = 5;
     WoodRules()._daysBeforeProduction = 3;
-    const struct { int stock, after, daysLeft; } days[] = {{96, 96, -1}, {95, 95, -2}, {94, 99, 3}, {50, 50, 2}};
+    const struct {
+        int stock, after, daysLeft;
+    } days[] = {{96, 96, -1}, {95, 95, -2}, {94, 99, 3}, {50, 50, 2}};
     for (const auto [stock, after, daysLeft] : days) {
         Market(Wood)._stock = stock;
         PortEconomy::AddDailyAmmountOfResourcesToPorts(port);
@@ -122,7 +128,7 @@ TEST_F(Trade, AVoyageAdvancesPortsByItsDaysAndOneMore) {
 
 TEST_F(Trade, TheRarestGoodPastItsThresholdRaisesTheAlert) {
     using enum ResourceRarity;
-    using enum ResourceAlertType;
+    using ResourceAlertType::Scarce, ResourceAlertType::Surplus;
     const struct {
         std::vector<ResourceTownSaveData> market;
         ResourceType type;
