@@ -6,6 +6,10 @@
 namespace Velmora::Dev {
 
 void Check(const GameOptions& options);
+/// `only`, if given, picks the scripts of tests/views/ whose names hold it, and leaves out the contact sheets.
+void Gallery(const GameOptions& options, const Path& folder, const std::string& only);
+void Monkey(const GameOptions& options, float minutes, const std::string& only);
+void Bench(const GameOptions& options, const std::string& only);
 /// Prints the id that each drawing in the file matches, or "-".
 void MatchGestures(const Path& file);
 

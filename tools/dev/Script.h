@@ -28,14 +28,32 @@ private:
         void (Script::*run)(const Words&);
     };
 
+    void Tap(const Words& words);
+    void Hold(const Words& words);
+    void Press(const Words& words);
+    void Release(const Words& words);
+    void Drag(const Words& words);
+    void Pinch(const Words& words);
+    void Draw(const Words& words);
+    void Slide(const Words& words);
+    void Type(const Words& words);
+    void Key(const Words& words);
     void Wait(const Words& words);
+    void Expect(const Words& words);
+    void ExpectNo(const Words& words);
+    void ExpectSave(const Words& words);
     void Open(const Words& words);
     void Shot(const Words& words);
-    void Key(const Words& words);
+    void PrintWidgets(const Words& words);
+
+    /// Waits until a target can be touched and has come to rest, and says where.
+    Vec2 Reach(const std::string& name);
 
     Simulation& _game;
     Hand _hand;
     Photographer _photographer;
+    /// The fingers that are down, by the target that each was pressed on.
+    std::map<std::string, int> _fingers;
 };
 
 /// Starts a game and follows a script file. Comments at its top may set up the run:

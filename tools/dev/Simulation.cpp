@@ -51,10 +51,4 @@ void Simulation::Settle() {
         throw Error("the scenes never stop loading");
 }
 
-void Simulation::Open(const std::string& scene) {
-    Settle();
-    Global<Stage>().Load(scene);
-    Frames(2);
-}
-
 }  // namespace Velmora::Dev

@@ -21,8 +21,6 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);
     /// Runs until no scene is on its way in.
     void Settle();
-    /// Enters a scene directly. A level is named by its quest id.
-    void Open(const std::string& scene);
 
 private:
     TemporaryFolder _temporary;

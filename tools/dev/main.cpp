@@ -11,7 +11,8 @@ using namespace Velmora::Dev;
 
 int main(int argc, char** argv) try {
     GameOptions options{.date = DateTime{2025, 6, 15}};
-    std::string path;
+    std::string path, only;
+    float minutes = 1;
 
     CLI::App app("Runs Velmora with no window, on a simulated clock. See docs/dev-tool.md.", "velmora-dev");
     app.require_subcommand(1)->fallthrough();
@@ -20,6 +21,7 @@ int main(int argc, char** argv) try {
     app.add_option_function<std::string>(
         "--date", [&](const std::string& date) { options.date = ParseDate(date); },
         "Today's date, as YYYY-MM-DD (2025-06-15)");
+    app.add_option("--only", only, "For gallery, monkey and bench: only what has this in its name");
     app.add_option("--audio", options.audioFile, "Records the mix to a WAV file")->type_name("FILE");
 
     const auto command = [&](const char* name, const char* description, std::function<void()> run) {
@@ -29,6 +31,14 @@ int main(int argc, char** argv) try {
             [&] { path == "-" ? PlayStandardInput(options) : PlayFile(path, options, SaveScreenshot); })
         ->add_option("SCRIPT", path, "A file, or - for standard input")
         ->required();
+    command("gallery", "Pictures every screen and scene, and checks their layout",
+            [&] { Gallery(options, path, only); })
+        ->add_option("DIR", path, "Where the pictures go")
+        ->required();
+    command("monkey", "Sends random touches and keys in each main scene", [&] { Monkey(options, minutes, only); })
+        ->add_option("--minutes", minutes, "Game time in all (1)")
+        ->check(CLI::PositiveNumber);
+    command("bench", "Prints load and frame times for each scene and quality level", [&] { Bench(options, only); });
     command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
     command("gesture", "Prints the pattern that each drawing matches", [&] { MatchGestures(path); })
         ->add_option("FILE", path, "Patterns and drawings, as JSON")

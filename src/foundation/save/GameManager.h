@@ -46,6 +46,8 @@ public:
     std::string EncodeSnapshot();
 
     const std::string& PlayerName() const { return _playerProgress._playerName; }
+    /// Empty while no game is loaded.
+    const Path& FileInPlay() const { return _fileInPlay; }
 
     VELMORA_FIELDS(_newUser, _gameServiceTemplate, _ship, _fog, _map, _popupWrapper)
 
@@ -67,7 +69,6 @@ private:
     PlayerProgress _playerProgress;
     std::string _fullDirectory;
     Path _fullDirectoryAndFile;
-    /// Empty while no game is loaded.
     Path _fileInPlay;
     bool _isSaveRequested = false;
 };

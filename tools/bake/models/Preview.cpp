@@ -78,8 +78,8 @@ std::string Describe(const std::string& name, const ModelData& model) {
     return fmt::format("{}  {}", name, triangles);
 }
 
-void DrawSheet(const Request& request) {
-    const RecipeBook book = RecipeBook::Load("content");
+void DrawSheet(const Path& content, const Request& request) {
+    const RecipeBook book = RecipeBook::Load(content);
     const std::vector<std::string> names = ChooseModels(book, request.prefixes);
     const auto option = [&](const char* name) { return request.options.at(name); };
     const int angles = std::max<int>(option("--angles"), 1), count = names.size() * angles;
@@ -108,9 +108,13 @@ void DrawSheet(const Request& request) {
 
 }  // namespace
 
+void DrawContactSheet(const Path& content, const std::string& prefix, const Path& output) {
+    DrawSheet(content, {.output = output, .prefixes = {prefix}});
+}
+
 int RunPreview(const std::vector<std::string>& arguments) {
     try {
-        DrawSheet(ReadRequest(arguments));
+        DrawSheet("content", ReadRequest(arguments));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());

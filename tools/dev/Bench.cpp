@@ -1,0 +1,109 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "dev/Commands.h"
+#include "dev/SavedGame.h"
+#include "engine/platform/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/save/GameManager.h"
+
+namespace Velmora::Dev {
+namespace {
+
+constexpr int kUpdatesTimed = 600;
+constexpr int kFramesTimed = 100;
+/// An empty scene, which the bench fills with objects that move in every frame.
+constexpr std::string_view kCrowdScene = "dev/Crowd";
+
+class Drifter final : public Component {
+    void OnUpdate() override { Owner().SetLocalPosition(Owner().LocalPosition() + kRight * Time::Delta()); }
+};
+
+float Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+class Timings {
+public:
+    Timings(int count, const std::function<void()>& work) {
+        for (int i = 0; i < count; ++i) _sorted.push_back(Milliseconds(work));
+        std::ranges::sort(_sorted);
+    }
+
+    float Percentile(size_t percent) const {
+        return std::round(_sorted[(_sorted.size() - 1) * percent / 100] * 1000) / 1000;
+    }
+
+private:
+    std::vector<float> _sorted;
+};
+
+int ResidentMegabytes() {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+Json Measure(const GameOptions& options, const std::string& scene, int quality) {
+    Simulation game(options, kStandardSave);
+    LoadFirstSlot(game);
+    const auto drawFrame = [&] {
+        game.Frame(true);
+        Renderer::FinishDrawing();
+    };
+    // The context and the shaders are paid for once, at start-up. The scene's own files are still to be read.
+    OpenScene(game, std::string(kCrowdScene));
+    Renderer::SetQuality(quality);
+    drawFrame();
+
+    Json line = Json::Object();
+    line.Set("scene", scene);
+    line.Set("quality", quality);
+    line.Set("load_ms", std::round(Milliseconds([&] {
+                 OpenScene(game, scene);
+                 Renderer::SetQuality(quality);
+                 drawFrame();
+             })));
+    if (scene == kCrowdScene)
+        for (int i = 0; i < 2000; ++i) NewObject("Drifter").Add<Drifter>();
+    game.Wait(6);
+
+    const WidgetCounters before = Global<WidgetCounters>();
+    line.Set("update_ms_p99", Timings(kUpdatesTimed, [&] { game.Frame(); }).Percentile(99));
+    drawFrame();
+    const Timings frames(kFramesTimed, drawFrame);
+    line.Set("frame_ms_p50", frames.Percentile(50));
+    line.Set("frame_ms_p99", frames.Percentile(99));
+    line.Set("triangles", Renderer::LastFrame().triangles);
+    line.Set("draw_calls", Renderer::LastFrame().drawCalls);
+    line.Set("rss_mb", ResidentMegabytes());
+    line.Set("layouts", Global<WidgetCounters>().layouts - before.layouts);
+    line.Set("shapings", Global<WidgetCounters>().shapings - before.shapings);
+    line.Set("save_ms_p50", Timings(20, [] { GameManager::Instance()->EncodeSnapshot(); }).Percentile(50));
+    return line;
+}
+
+}  // namespace
+
+void Bench(const GameOptions& options, const std::string& only) {
+    std::vector<std::string> scenes = MainScenes(options);
+    scenes.insert(scenes.end(), {"dev/Harbour", "dev/ManyWidgets", std::string(kCrowdScene)});
+    std::erase_if(scenes, [&](const std::string& scene) { return scene.find(only) == std::string::npos; });
+    // Any other scene is measured when it is asked for by its whole name.
+    if (scenes.empty()) scenes.push_back(only);
+    for (const std::string& scene : scenes) {
+        for (int quality = 0; quality <= Renderer::kTopQuality; ++quality) {
+            fmt::print("{}\n", Measure(options, scene, quality).Dump());
+            std::fflush(stdout);
+        }
+    }
+}
+
+}  // namespace Velmora::Dev

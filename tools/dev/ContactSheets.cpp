@@ -1,0 +1,44 @@
+#include "dev/ContactSheets.h"
+
+#include <set>
+
+#include "bake/models/Preview.h"
+#include "engine/core/Bytes.h"
+#include "engine/render/Bitmap.h"
+
+namespace Velmora::Dev {
+namespace {
+
+void WriteModelSheets(const Path& programFolder, const Path& folder) {
+    const Path models = programFolder / "baked/models";
+    std::set<std::string> groups;
+    for (const Path& file : ListFiles(models, ".model")) groups.insert(*Path(NameBelow(models, file)).begin());
+    for (const std::string& group : groups)
+        Bake::DrawContactSheet(programFolder / "content", group, folder / (group + ".png"));
+}
+
+void WriteSpriteSheets(const Path& programFolder, const Path& folder) {
+    const Path pages = programFolder / "baked/sprites";
+    for (const Path& file : ListFiles(pages, ".page")) {
+        Bitmap page;
+        ByteReader(ReadFile(file), file.string())(page);
+        // Over a middle tone, on which both ink and white show.
+        constexpr int kBackdrop = 140;
+        for (size_t pixel = 0; pixel < page.pixels.size(); pixel += 4) {
+            std::uint8_t* const rgba = &page.pixels[pixel];
+            for (int channel = 0; channel < 3; ++channel)
+                rgba[channel] = kBackdrop + (rgba[channel] - kBackdrop) * rgba[3] / 255;
+            rgba[3] = 255;
+        }
+        page.SavePng(folder / (NameBelow(pages, file) + ".png"));
+    }
+}
+
+}  // namespace
+
+void WriteContactSheets(const GameOptions& options, const Path& folder) {
+    WriteModelSheets(options.programFolder, folder / "models");
+    WriteSpriteSheets(options.programFolder, folder / "sprites");
+}
+
+}  // namespace Velmora::Dev

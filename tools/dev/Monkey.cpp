@@ -1,0 +1,98 @@
+#include <set>
+
+#include "dev/Commands.h"
+#include "dev/Hand.h"
+#include "dev/SavedGame.h"
+#include "engine/core/RandomSource.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Inspection.h"
+
+namespace Velmora::Dev {
+namespace {
+
+/// A player with no idea what they are doing.
+class Fumbler {
+public:
+    Fumbler(Simulation& game, RandomSource& random) : _game(game), _hand(game), _random(random) {}
+
+    void DoSomething() {
+        const int roll = _random.Range(0, 100);
+        if (roll < 55) return _hand.Tap(SomeControl());
+        if (roll < 68) return _hand.Tap(Anywhere());
+        if (roll < 75) return _hand.Tap(SomeControl(), _random.Range(0.2f, 1.5f));
+        if (roll < 81) return Drag(SomeControl());
+        if (roll < 84) return Drag(Anywhere());
+        if (roll < 86) return _hand.Pinch(Screen::Size() * 0.5f, _random.Range(-300.0f, 300.0f));
+        if (roll < 92) return TapWhileHolding();
+        if (roll < 94) return _hand.Type(Pick({"Anne", "<b>{}%s", "海賊", " ", "\"\\"}));
+        if (roll < 97) return _hand.Key(Pick({"Escape", "Return", "Backspace", "Space", "E", "S", "Left", "Right"}));
+        _game.Wait(_random.Range(0.1f, 2.0f));
+    }
+
+private:
+    const char* Pick(std::initializer_list<const char*> choices) {
+        return choices.begin()[_random.Range(0, static_cast<int>(choices.size()))];
+    }
+
+    Vec2 Anywhere() { return Vec2{_random.Value(), _random.Value()} * Screen::Size(); }
+
+    Vec2 SomeControl() {
+        std::vector<VisibleWidget> widgets = VisibleWidgets();
+        std::erase_if(widgets, [](const VisibleWidget& widget) { return !widget.interactable; });
+        return widgets.empty() ? Anywhere() : widgets[_random.Range(0, static_cast<int>(widgets.size()))].rect.Centre();
+    }
+
+    void Drag(Vec2 from) { _hand.Drag(from, Anywhere()); }
+
+    void TapWhileHolding() {
+        const int finger = _hand.Press(SomeControl());
+        _game.Wait(_random.Range(0.0f, 1.0f));
+        _hand.Tap(SomeControl());
+        _hand.Release(finger);
+    }
+
+    Simulation& _game;
+    Hand _hand;
+    RandomSource& _random;
+};
+
+}  // namespace
+
+void Monkey(const GameOptions& options, float minutes, const std::string& only) {
+    // Sooner or later it quits to the title or a level; starting again keeps it in the scene that it is meant to try.
+    constexpr double kLongestVisit = 120;
+    std::vector<std::string> scenes = MainScenes(options);
+    std::erase_if(scenes, [&](const std::string& scene) { return scene.find(only) == std::string::npos; });
+    if (scenes.empty()) throw Error("no main scene has \"{}\" in its name", only);
+
+    RandomSource random(options.seed);
+    std::set<std::string> reached;
+    for (const std::string& scene : scenes) {
+        for (double left = minutes * 60.0 / static_cast<double>(scenes.size()); left > 0;) {
+            GameOptions visit = options;
+            visit.seed = random.Next();
+            Simulation game(visit, kStandardSave);
+            LoadFirstSlot(game);
+            OpenScene(game, scene);
+            Fumbler fumbler(game, random);
+            const double start = Time::RealNow();
+            try {
+                while (Time::RealNow() - start < std::min(left, kLongestVisit) && !Device::IsQuitting()) {
+                    reached.insert(Global<Stage>().ActiveSceneName());
+                    fumbler.DoSomething();
+                }
+            } catch (const Error& error) {
+                throw Error("{:.1f} s after starting in {}, now in {}: {}", Time::RealNow() - start, scene,
+                            Global<Stage>().ActiveSceneName(), error.what());
+            }
+            left -= Time::RealNow() - start;
+        }
+    }
+    for (const std::string& scene : reached) fmt::print("{}\n", scene);
+}
+
+}  // namespace Velmora::Dev
