@@ -15,6 +15,9 @@ public:
     void SetTexture(std::string_view property, const Sprite* value);
     void SetFloat(std::string_view property, float value);
 
+    /// It changes nothing.
+    bool IsBlank() const { return color == kWhite && !texture && glow <= 0 && flash <= 0; }
+
     VELMORA_FIELDS(color, texture, glow, flash)
 
     /// Multiplies the mesh's own colours. Its alpha is the opacity.

@@ -18,6 +18,24 @@ void AddBack(MeshData& mesh) {
     for (size_t i = mesh.indices.size(); i-- > 0;) mesh.indices.push_back(mesh.indices[i] + vertexCount);
 }
 
+bool Crosses(const Ray& ray, float maxDistance, const Bounds& bounds) {
+    const Vec3 perStep = 1.0f / (ray.direction + 1e-12f);
+    const Vec3 toMin = (bounds.min - ray.origin) * perStep, toMax = (bounds.max - ray.origin) * perStep;
+    const Vec3 enter = glm::min(toMin, toMax), leave = glm::max(toMin, toMax);
+    return std::max({enter.x, enter.y, enter.z, 0.0f}) <= std::min({leave.x, leave.y, leave.z, maxDistance});
+}
+
+std::optional<Model::Hit> CastAtTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float approach = glm::dot(normal, ray.direction);
+    if (approach >= 0) return std::nullopt;
+    const float distance = glm::dot(normal, a - ray.origin) / approach;
+    const Vec3 point = ray.At(distance);
+    const auto isInside = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) >= 0; };
+    if (distance < 0 || !isInside(a, b) || !isInside(b, c) || !isInside(c, a)) return std::nullopt;
+    return Model::Hit{distance, normal};
+}
+
 }  // namespace
 
 std::unique_ptr<Model> Model::Load(const std::string& name) {
@@ -62,6 +80,33 @@ const MeshBuffer& Model::Buffer(size_t mesh) const {
         buffer.SetIndices(Sided()[mesh].indices);
     }
     return buffer;
+}
+
+const std::vector<Model::Patch>& Model::Patches() const {
+    constexpr size_t kPatchIndices = 3 * 48;
+    if (!_patches.empty()) return _patches;
+    for (const MeshData& mesh : meshes) {
+        for (size_t first = 0; first < mesh.indices.size(); first += kPatchIndices) {
+            Patch& patch = _patches.emplace_back(&mesh, first, std::min(first + kPatchIndices, mesh.indices.size()));
+            for (size_t i = first; i < patch.end; ++i) patch.bounds.Include(mesh.vertices[mesh.indices[i]].position);
+        }
+    }
+    return _patches;
+}
+
+std::optional<Model::Hit> Model::Cast(const Ray& ray, float maxDistance) const {
+    std::optional<Hit> nearest;
+    for (const Patch& patch : Patches()) {
+        if (!Crosses(ray, maxDistance, patch.bounds)) continue;
+        const auto corner = [&](size_t i) { return patch.mesh->vertices[patch.mesh->indices[i]].position; };
+        for (size_t i = patch.first; i < patch.end; i += 3) {
+            const std::optional<Hit> hit = CastAtTriangle(ray, corner(i), corner(i + 1), corner(i + 2));
+            if (!hit || hit->distance > maxDistance) continue;
+            nearest = hit;
+            maxDistance = hit->distance;
+        }
+    }
+    return nearest;
 }
 
 std::span<const Attribute> VertexLayout() {

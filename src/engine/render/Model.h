@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/ModelData.h"
 #include "engine/render/gl/MeshBuffer.h"
@@ -25,10 +26,29 @@ public:
     bool IsTranslucent(size_t mesh) const { return _isTranslucent[mesh]; }
     const MeshBuffer& Buffer(size_t mesh) const;
 
+    struct Hit {
+        /// In lengths of the ray's direction.
+        float distance;
+        /// Not of unit length.
+        Vec3 normal;
+    };
+    /// The first front face that a ray in the model's space meets.
+    std::optional<Hit> Cast(const Ray& ray, float maxDistance) const;
+
 private:
+    /// A run of one mesh's indices that a ray can miss as a whole.
+    struct Patch {
+        const MeshData* mesh;
+        size_t first, end;
+        Bounds bounds;
+    };
+
+    const std::vector<Patch>& Patches() const;
+
     std::string _name;
     std::vector<bool> _isTranslucent;
     mutable std::vector<MeshData> _sided;
+    mutable std::vector<Patch> _patches;
     mutable std::vector<MeshBuffer> _buffers;
 };
 

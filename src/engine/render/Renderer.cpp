@@ -6,7 +6,8 @@
 
 #include "engine/core/Globals.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/gl/GlObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/world/WorldRenderer.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Velmora::Engine {
@@ -47,6 +48,7 @@ void Renderer::DrawWorld() {
     Screen::OpenContext();
     GlObject::DeleteAbandoned();
     Global<FrameCost>() = {};
+    if (const Camera* camera = Camera::Main()) return Global<WorldRenderer>().Draw(*camera, *quality);
     const glm::ivec2 size = Screen::Size();
     glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 1);

@@ -42,4 +42,12 @@ void MeshBuffer::Draw(size_t firstIndex, size_t indexCount) const {
     ++cost.drawCalls;
 }
 
+std::vector<std::uint32_t> GridIndices(std::uint32_t columns, std::uint32_t rows) {
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t i = 0; i < columns * (rows - 1); ++i)
+        if ((i + 1) % columns != 0)
+            indices.insert(indices.end(), {i, i + columns, i + 1, i + 1, i + columns, i + columns + 1});
+    return indices;
+}
+
 }  // namespace Velmora::Engine

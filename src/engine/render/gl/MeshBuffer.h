@@ -40,4 +40,7 @@ private:
     size_t _indexCount = 0;
 };
 
+/// Two triangles for each cell of a grid whose vertices are listed row by row.
+std::vector<std::uint32_t> GridIndices(std::uint32_t columns, std::uint32_t rows);
+
 }  // namespace Velmora::Engine

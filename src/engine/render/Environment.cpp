@@ -1,0 +1,30 @@
+#include "engine/render/Environment.h"
+
+#include "engine/scene/LiveSet.h"
+#include "engine/scene/Stage.h"
+
+namespace Velmora::Engine {
+
+const Environment* Environment::Current() {
+    const Environment* ofActiveScene = nullptr;
+    const Environment* last = nullptr;
+    LiveSet<Environment>::ForEach([&](const Environment& environment) {
+        last = &environment;
+        if (environment.Owner().IsInside(Global<Stage>().ActiveRoot())) ofActiveScene = last;
+    });
+    return ofActiveScene ? ofActiveScene : last;
+}
+
+Vec3 Environment::ToSun() const {
+    return FromEuler({-sunHeight, sunBearing, 0}) * kForward;
+}
+
+void Environment::OnEnable() {
+    LiveSet<Environment>::Join(this);
+}
+
+void Environment::OnDisable() {
+    LiveSet<Environment>::Leave(this);
+}
+
+}  // namespace Velmora::Engine

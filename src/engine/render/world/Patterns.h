@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+// The pictures that the sky and the water are drawn from. They are worked out once, when first needed.
+namespace Velmora::Engine {
+
+/// A band of sky with the horizon at its foot, which joins up left to right.
+/// Red: how sunlit the cloud is. Green: stars. Alpha: cloud.
+Bitmap PaintClouds();
+
+/// A tile. Red and green: slope. Blue: height. Alpha: the web of light on a sandy bottom.
+Bitmap PaintRipples();
+
+}  // namespace Velmora::Engine

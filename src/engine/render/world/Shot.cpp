@@ -1,0 +1,95 @@
+#include "engine/render/world/Shot.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/platform/Time.h"
+#include "engine/render/PointLight.h"
+#include "engine/render/gl/Program.h"
+#include "engine/scene/LiveSet.h"
+
+namespace Velmora::Engine {
+namespace {
+
+constexpr size_t kMaxLamps = 6;
+
+Mat4 EndlessProjection(const Camera& camera) {
+    Mat4 projection = camera.ProjectionMatrix();
+    if (!camera.orthographic) {
+        projection[2][2] = 1 - 1e-6f;
+        projection[3][2] = -2 * camera.lens.near;
+    }
+    return projection;
+}
+
+std::vector<Vec4> ChooseLamps(const Shot& shot) {
+    std::vector<const PointLight*> lights;
+    LiveSet<PointLight>::ForEach([&](const PointLight& light) {
+        const Vec3 place = light.Owner().Position();
+        if (light.intensity > 0 && shot.layers.Has(light.Owner().Layer()) &&
+            shot.frustum.Touches({place - light.range, place + light.range}))
+            lights.push_back(&light);
+    });
+    std::ranges::stable_sort(lights, {}, [&](const PointLight* light) {
+        return glm::distance(light->Owner().Position(), shot.position) - light->range;
+    });
+    lights.resize(std::min(lights.size(), kMaxLamps));
+    std::vector<Vec4> lamps;
+    for (const PointLight* light : lights) {
+        lamps.emplace_back(light->Owner().Position(), 1 / (light->range * light->range));
+        lamps.push_back(light->color.Rgba() * light->Brightness());
+    }
+    return lamps;
+}
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& toClip) {
+    const Mat4 rows = glm::transpose(toClip);
+    for (int axis = 0; axis < 3; ++axis) {
+        _planes[axis * 2] = rows[3] + rows[axis];
+        _planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::Touches(const Bounds& bounds) const {
+    const Vec4 centre(bounds.Centre(), 1);
+    const Vec3 half = bounds.Size() * 0.5f;
+    return std::ranges::all_of(
+        _planes, [&](Vec4 plane) { return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+}
+
+Shot::Shot(const Camera& camera, const Environment& environment)
+    : environment(environment),
+      layers(camera.layers),
+      position(camera.Owner().Position()),
+      rotation(camera.Owner().Rotation()),
+      eye(camera.orthographic ? Vec4(rotation * -kForward, 0) : Vec4(position, 1)),
+      toClip(EndlessProjection(camera) * camera.ViewMatrix()),
+      frustum(camera.ProjectionMatrix() * camera.ViewMatrix()) {
+    lamps = ChooseLamps(*this);
+}
+
+void Shot::Light(Program& program) const {
+    const Environment& air = environment;
+    program.Set("uToClip", toClip);
+    program.Set("uEye", eye);
+    program.Set("uTime", SceneryTime());
+    program.Set("uToSun", air.ToSun());
+    program.Set("uSunlight", air.sunlight.Rgb() * air.intensity);
+    program.Set("uSkyLight", air.skyLight.Rgb() * air.intensity);
+    program.Set("uGroundLight", air.groundLight.Rgb() * air.intensity);
+    program.Set("uHaze", Vec4(air.haze.Rgb(), air.hazeAmount));
+    program.Set("uHazeRange", Vec2(air.hazeStart, 3 / std::max(air.hazeEnd - air.hazeStart, 0.01f)));
+    if (!toShadow) return;
+    program.Set("uToShadow", *toShadow);
+    program.Set("uShadowMap", kShadowUnit);
+}
+
+float SceneryTime() {
+    return static_cast<float>(std::fmod(Time::Now(), 3600));
+}
+
+float GlowPulse() {
+    return static_cast<float>(0.5 + 0.5 * std::sin(Time::RealNow() * 3.5));
+}
+
+}  // namespace Velmora::Engine

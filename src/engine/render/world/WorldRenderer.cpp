@@ -1,0 +1,92 @@
+#include "engine/render/world/WorldRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/LineView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Water.h"
+#include "engine/render/world/BlobShadows.h"
+#include "engine/render/world/MergedBatch.h"
+#include "engine/render/world/ModelPass.h"
+#include "engine/render/world/Shot.h"
+#include "engine/scene/LiveSet.h"
+
+namespace Velmora::Engine {
+namespace {
+
+bool HasGpu() {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device.find("llvmpipe") == device.npos && device.find("softpipe") == device.npos;
+}
+
+template <class T>
+T& Made(std::optional<T>& pass) {
+    return pass ? *pass : pass.emplace();
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer() : _hasGpu(HasGpu()) {
+    _plainDaylight.hasSky = false;
+}
+
+Surface::Format WorldRenderer::FormatFor(int quality) const {
+    if (getenv("MS")) return {Screen::Size(), 4};
+    if (getenv("SC")) return {Screen::Size() * (float)atof(getenv("SC"))};
+    return {Screen::Size(), _hasGpu && quality > 0 ? 4 : 0};
+}
+
+void WorldRenderer::Draw(const Camera& camera, int quality) {
+    const Environment* const environment = Environment::Current();
+    Shot shot(camera, environment ? *environment : _plainDaylight);
+    const std::vector<Subject> subjects = TakeCensus(shot);
+    MergedBatch::MergeNewcomers(subjects);
+
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (quality == Renderer::kTopQuality && shot.environment.shadowDistance > 0 && !subjects.empty())
+        Made(_shadows).Prepare(subjects, shot);
+
+    _surface.Begin(FormatFor(quality));
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    DrawSolidModels(subjects, shot);
+    DrawBackdrop(subjects, shot);
+    DrawBlendedModels(subjects, shot);
+    PaintVisuals(subjects, shot);
+    glDisable(GL_DEPTH_TEST);
+    _surface.Finish();
+}
+
+void WorldRenderer::DrawBackdrop(const std::vector<Subject>& subjects, const Shot& shot) {
+    LiveSet<Water>::ForEach([&](Water& water) {
+        if (shot.layers.Has(water.Owner().Layer())) Made(_water).Draw(water, subjects, shot);
+    });
+    const bool hasPerspective = shot.eye.w != 0;
+    if (shot.environment.hasSky && hasPerspective) Made(_sky).Draw(shot);
+}
+
+void WorldRenderer::PaintVisuals(const std::vector<Subject>& subjects, const Shot& shot) {
+    std::vector<const Visual*> visuals;
+    LiveSet<Visual>::ForEach([&](const Visual& visual) {
+        if (shot.layers.Has(visual.Owner().Layer())) visuals.push_back(&visual);
+    });
+    const Vec3 forward = shot.rotation * kForward;
+    std::ranges::stable_sort(visuals, {}, [forward](const Visual* visual) {
+        return std::pair(visual->sortingOrder, -glm::dot(visual->Owner().Position(), forward));
+    });
+
+    _painter.Begin(shot);
+    PaintBlobShadows(subjects, shot, _painter);
+    for (const Visual* visual : visuals) {
+        _painter.SetStyle(visual->additive, visual->onTop);
+        visual->Paint(_painter);
+    }
+    PaintDebugLines(_painter, shot.position);
+    _painter.Finish();
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/Painter.h"
+#include "engine/render/world/ShadowMap.h"
+#include "engine/render/world/SkyPass.h"
+#include "engine/render/world/Surface.h"
+#include "engine/render/world/WaterPass.h"
+
+namespace Velmora::Engine {
+
+class Camera;
+
+/// Draws what a camera sees, pass by pass. It is made in the GL context, by the first frame that is drawn.
+class WorldRenderer {
+public:
+    WorldRenderer();
+    void Draw(const Camera& camera, int quality);
+
+private:
+    Surface::Format FormatFor(int quality) const;
+    void DrawBackdrop(const std::vector<Subject>& subjects, const Shot& shot);
+    void PaintVisuals(const std::vector<Subject>& subjects, const Shot& shot);
+
+    bool _hasGpu = false;
+    Environment _plainDaylight;
+    Surface _surface;
+    Painter _painter;
+    std::optional<ShadowMap> _shadows;
+    std::optional<WaterPass> _water;
+    std::optional<SkyPass> _sky;
+};
+
+}  // namespace Velmora::Engine
