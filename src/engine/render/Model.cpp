@@ -31,7 +31,9 @@ std::optional<Model::Hit> CastAtTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c)
     if (approach >= 0) return std::nullopt;
     const float distance = glm::dot(normal, a - ray.origin) / approach;
     const Vec3 point = ray.At(distance);
-    const auto isInside = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) >= 0; };
+    const auto isInside = [&](Vec3 from, Vec3 to) {
+        return glm::dot(glm::cross(to - from, point - from), normal) >= 0;
+    };
     if (distance < 0 || !isInside(a, b) || !isInside(b, c) || !isInside(c, a)) return std::nullopt;
     return Model::Hit{distance, normal};
 }

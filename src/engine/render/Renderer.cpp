@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Globals.h"
 #include "engine/platform/Screen.h"
-#include "engine/camera/Camera.h"
 #include "engine/render/world/WorldRenderer.h"
 #include "engine/scene/FrameLoop.h"
 

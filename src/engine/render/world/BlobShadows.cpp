@@ -22,7 +22,8 @@ std::optional<Ray> FindGround(Vec3 from, const Subject& self, const std::vector<
     for (const Subject& subject : subjects) {
         const Bounds& box = subject.Box();
         if (from.x < box.min.x || from.x > box.max.x || from.z < box.min.z || from.z > box.max.z) continue;
-        if (box.min.y > from.y || box.max.y < from.y - drop || subject.view == self.view || subject.IsSkinned()) continue;
+        if (box.min.y > from.y || box.max.y < from.y - drop || subject.view == self.view || subject.IsSkinned())
+            continue;
         const Mat4 toModel = glm::inverse(subject.view->Owner().WorldMatrix());
         const auto hit = subject.Shape().Cast({toModel * Vec4(from, 1), toModel * Vec4(-kUp, 0)}, drop);
         if (!hit) continue;

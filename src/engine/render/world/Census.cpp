@@ -1,6 +1,7 @@
 #include "engine/render/world/Census.h"
 
 #include "engine/core/RandomSource.h"
+#include "engine/core/Sort.h"
 #include "engine/render/Model.h"
 #include "engine/render/world/Shot.h"
 #include "engine/scene/LiveSet.h"
@@ -72,7 +73,7 @@ std::vector<Subject> TakeCensus(const Shot& shot) {
         subjects.push_back({&view, view.cache.get(), isInView, distance});
     });
     SettleNewScene(subjects);
-    std::ranges::stable_sort(subjects, {}, &Subject::distance);
+    SortBy(subjects, &Subject::distance);
     return subjects;
 }
 

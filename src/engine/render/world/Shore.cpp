@@ -72,7 +72,8 @@ public:
                 points.emplace_back(point.x / _texel, point.z / _texel, point.y);
             }
             for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-                const std::array corners{points[mesh.indices[i]], points[mesh.indices[i + 1]], points[mesh.indices[i + 2]]};
+                const std::array corners{points[mesh.indices[i]], points[mesh.indices[i + 1]],
+                                         points[mesh.indices[i + 2]]};
                 AddWaterline(corners);
                 AddBottom(corners);
             }
@@ -107,7 +108,8 @@ private:
         const Vec2 along = ends[1] - ends[0];
         const float reach = _water.foamWidth * _water.scale / _texel, square = glm::dot(along, along) + 1e-6f;
         _waterline.Raise(glm::min(ends[0], ends[1]) - reach, glm::max(ends[0], ends[1]) + reach, [&](Vec2 texel) {
-            return 1 - glm::distance(texel, ends[0] + along * Clamp01(glm::dot(texel - ends[0], along) / square)) / reach;
+            return 1 -
+                   glm::distance(texel, ends[0] + along * Clamp01(glm::dot(texel - ends[0], along) / square)) / reach;
         });
     }
 

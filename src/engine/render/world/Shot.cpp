@@ -1,6 +1,7 @@
 #include "engine/render/world/Shot.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Sort.h"
 #include "engine/platform/Time.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/gl/Program.h"
@@ -28,7 +29,7 @@ std::vector<Vec4> ChooseLamps(const Shot& shot) {
             shot.frustum.Touches({place - light.range, place + light.range}))
             lights.push_back(&light);
     });
-    std::ranges::stable_sort(lights, {}, [&](const PointLight* light) {
+    SortBy(lights, [&](const PointLight* light) {
         return glm::distance(light->Owner().Position(), shot.position) - light->range;
     });
     lights.resize(std::min(lights.size(), kMaxLamps));

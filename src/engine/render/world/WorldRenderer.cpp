@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Sort.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/LineView.h"
 #include "engine/render/Renderer.h"
@@ -33,8 +34,6 @@ WorldRenderer::WorldRenderer() : _hasGpu(HasGpu()) {
 }
 
 Surface::Format WorldRenderer::FormatFor(int quality) const {
-    if (getenv("MS")) return {Screen::Size(), 4};
-    if (getenv("SC")) return {Screen::Size() * (float)atof(getenv("SC"))};
     return {Screen::Size(), _hasGpu && quality > 0 ? 4 : 0};
 }
 
@@ -75,7 +74,7 @@ void WorldRenderer::PaintVisuals(const std::vector<Subject>& subjects, const Sho
         if (shot.layers.Has(visual.Owner().Layer())) visuals.push_back(&visual);
     });
     const Vec3 forward = shot.rotation * kForward;
-    std::ranges::stable_sort(visuals, {}, [forward](const Visual* visual) {
+    SortBy(visuals, [forward](const Visual* visual) {
         return std::pair(visual->sortingOrder, -glm::dot(visual->Owner().Position(), forward));
     });
 
