@@ -1,5 +1,7 @@
 #include "foundation/flow/DataSceneManager.h"
 
+#include "beatemup/level/rules/QuestData.h"
+#include "beatemup/level/rules/QuestManager.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/SO_Port.h"
 
@@ -14,6 +16,8 @@ void DataSceneManager::LoadScene(Scenes sceneName) {
 bool DataSceneManager::Matches(const SceneReference_SO& scene, Scenes sceneName) const {
     const ShipModule& module = _ship->module;
     if (sceneName == Scenes::Town) return module.currentPort && scene._townID == module.currentPort->_townScene;
+    const QuestData* const quest = module._questManager->CurrentQuest;
+    if (sceneName == Scenes::Beatemup) return quest && scene._questID == quest->ID();
     return scene._enumScene == sceneName;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/save/GameManager.h"
 
+#include "beatemup/level/rules/QuestManager.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Analytics.h"
@@ -137,7 +138,11 @@ void GameManager::EnterGame() const {
     ShipModule& module = _ship->module;
     Analytics::LogEvent(Analytics::kEventScore,
                         {{Analytics::kParameterLevel, module.days}, {Analytics::kParameterScore, module.Gold.Value()}});
-    DataSceneManager::Instance()->LoadScene(Scenes::Town);
+    StoryMission* const mission = module._storyManager.GetCurrentStoryMission();
+    const bool isOpening = mission && !module._storyManager.IsChapterUnlocked(StoryProgression::Chapter1);
+    module._questManager->CurrentQuest = isOpening ? mission->_questData : nullptr;
+    if (isOpening) mission->_storyMissionPart = StoryMissionPart::Beginning;
+    DataSceneManager::Instance()->LoadScene(isOpening ? Scenes::Story : Scenes::Town);
 }
 
 std::string GameManager::EncodeSnapshot() {

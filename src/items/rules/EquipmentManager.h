@@ -44,7 +44,7 @@ public:
     float BonusChanceToAvoidStorm(int currentChance) const { return SeamanshipChance(currentChance); }
     float BonusChanceToEncounterDebris(int currentChance) const { return SeamanshipChance(currentChance); }
 
-    /// Throws an `Error` if a saved id is not in the catalogue.
+    /// Throws an `Error` for a saved id that does not exist.
     static void Validate(const EquippedItemIDs& ids);
 
     VELMORA_FIELDS(_luckPointPercentage, _charismaPointPercentage, _seamanshipPointPercentage)

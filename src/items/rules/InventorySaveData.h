@@ -51,6 +51,8 @@ struct ComboSaveData {
 
 /// What the captain wears.
 struct EquippedItemIDs {
+    bool operator==(const EquippedItemIDs&) const = default;
+
     VELMORA_FIELDS(_hatSlot, _suitSlot, _swordSlot, _gunSlot, _equippedComboCard)
 
     Hats _hatSlot{};

@@ -26,6 +26,11 @@ void PairFields(auto& data, auto& module, const auto& copy) {
     copy(data._welcomeWindow, module._welcomeWindow);
     copy(data._dockedPort, module.PortDocked);
     copy(data._crew, module.Crew);
+    copy(data._activeQuests, module.comercialQuestManager._activeQuests);
+    copy(data._questsToAccept, module.comercialQuestManager._questToAccept);
+    copy(data._equippedItems, module._equipmentManager._equippedItemIDs);
+    copy(data._equippedShipAesthetics, module.ShipAesthetics._equippedShipAesthetics);
+    copy(data._unlockedCombos, module._inventory._unlockedCombos);
 }
 
 void ValidateParts(const ShipUpgrades& upgrades, const ShipComponents& components) {
@@ -52,6 +57,11 @@ void ShipData::SaveProgress(const ShipModule& module) {
     _gold = Truncate(module.Gold.Value());
     _upgrades.SaveValues(module.ShipComponets);
     _resources.SaveValues(module.ShipComponets._hold._cargo._slot);
+    _blueprintData = module._inventory.SaveBlueprintData();
+    _inventoryData = module._inventory.SaveInvetoryData();
+    _completedStoryMissions = module._storyManager.GetSaveData();
+    _journalSaveData = module._journal.GetSaveData();
+    _guideQuestsSaveData = module._guideQuestManager.GetSaveData();
 }
 
 void ShipData::Validate(const ShipModule& module) const {
@@ -62,6 +72,14 @@ void ShipData::Validate(const ShipModule& module) const {
     RequireRange("the number of average prices", std::ssize(_averagePricesForUser._avgList), 0, kGoods.size() + 1);
     ValidateParts(_upgrades, module.ShipComponets);
     ValidateCargo(_resources);
+    ComercialQuestManager::Validate(_activeQuests);
+    ComercialQuestManager::Validate(_questsToAccept);
+    EquipmentManager::Validate(_equippedItems);
+    ShipAestheticsManager::Validate(_equippedShipAesthetics);
+    StoryManager::Validate(_completedStoryMissions);
+    Journal::Validate(_journalSaveData);
+    module._guideQuestManager.Validate(_guideQuestsSaveData);
+    module._inventory.Validate(_unlockedCombos);
 }
 
 void ShipData::LoadProgress(ShipModule& module) const {
@@ -71,6 +89,11 @@ void ShipData::LoadProgress(ShipModule& module) const {
     module.ShipComponets.LoadData(_upgrades);
     module.Cargo().LoadData(_resources, module.ShipComponets._hold.CurrentLevel());
     module.SetCurrentPort(module._worldMapPorts->GetPortById(_dockedPort));
+    module._inventory.LoadSavedBlueprints(_blueprintData);
+    module._inventory.LoadSavedInventory(_inventoryData);
+    module._storyManager.LoadData(_completedStoryMissions);
+    module._journal.LoadData(_journalSaveData);
+    module._guideQuestManager.Load(_guideQuestsSaveData);
     module._currentTutorialCheckpoint = 1;
 }
 

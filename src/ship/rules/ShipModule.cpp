@@ -28,6 +28,7 @@ void ShipModule::GainGold(int ammount, bool saveProgress) {
     ChangeGold(std::min(ammount, kLimitGoldInOneTurn));
     updateGoldValue->Raise();
     playGoldChangeAnim->Raise();
+    if (Gold.Value() >= kGoldNeededForUpgradeQuest) _guideQuestManager.StartOnce(kUpgradeQuestId);
     if (saveProgress) SaveData();
     _onGoldChanged.Raise();
 }

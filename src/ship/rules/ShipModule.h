@@ -5,10 +5,18 @@
 #include "engine/core/Event.h"
 #include "foundation/base/Singleton.h"
 #include "foundation/base/Stats.h"
+#include "items/rules/EquipmentManager.h"
+#include "items/rules/Forge.h"
+#include "items/rules/InventoryManager.h"
 #include "ship/rules/Crew.h"
+#include "ship/rules/cosmetics/ShipAestheticsManager.h"
 #include "ship/rules/parts/ShipComponents.h"
 #include "ship/rules/ports/PortNames.h"
 #include "ship/rules/trade/AveragePriceForUser.h"
+#include "town/rules/ComercialQuestManager.h"
+#include "town/rules/GuideQuestManager.h"
+#include "town/rules/Journal.h"
+#include "town/rules/StoryManager.h"
 
 namespace Velmora::Engine {
 class EventChannel;
@@ -17,6 +25,7 @@ class EventChannel;
 namespace Velmora {
 
 class PortMapData;
+class QuestManager;
 class SO_Port;
 class SO_TownResources;
 class SO_WorldMapPortsBalance;
@@ -41,7 +50,7 @@ public:
     /// Asks for the slot in play to be written at the end of this frame.
     static void SaveData();
 
-    /// Adds at most `kLimitGoldInOneTurn`.
+    /// Adds at most `kLimitGoldInOneTurn`. The first full purse starts the guide quest that teaches upgrades.
     void GainGold(int ammount, bool saveProgress);
     /// Pays and saves. False, with nothing changed, for a negative amount or one that the gold does not cover.
     bool ConsumeGold(int ammount);
@@ -70,7 +79,8 @@ public:
     int GetTotalDefense() const { return WithCrew(GetDefenseRaw()); }
 
     VELMORA_FIELDS(Gold, goldChanged, updateGoldValue, playGoldChangeAnim, _townResources, _worldMapPorts,
-                   ShipComponets)
+                   ShipComponets, _inventory, _equipmentManager, ForgeData, _questManager, comercialQuestManager,
+                   _guideQuestManager, _storyManager)
 
     StatReference Gold;
     /// The last gain, or the last payment as a negative number.
@@ -84,6 +94,16 @@ public:
     AveragePriceForUser avgPriceForUser;
     int days = 0;
     int Years = 0;
+
+    InventoryManager _inventory;
+    EquipmentManager _equipmentManager;
+    ShipAestheticsManager ShipAesthetics;
+    Forge ForgeData;
+    QuestManager* _questManager = nullptr;
+    ComercialQuestManager comercialQuestManager;
+    GuideQuestManager _guideQuestManager;
+    StoryManager _storyManager;
+    Journal _journal;
 
     SO_TownResources* _townResources = nullptr;
     SO_WorldMapPortsBalance* _worldMapPorts = nullptr;

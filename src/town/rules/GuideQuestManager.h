@@ -14,9 +14,8 @@ class GuideQuestManager {
 public:
     using QuestList = std::vector<std::shared_ptr<BaseGuideQuest>>;
 
-    /// The quests that events start: a first sword blueprint, a full purse, a damaged ship.
+    /// The quests that events start: a first sword blueprint, and a damaged ship. See also `ShipModule::GainGold`.
     static constexpr int kCraftSwordQuestId = 4;
-    static constexpr int kUpgradeQuestId = 6;
     static constexpr int kRepairQuestId = 8;
 
     struct GuideQuestsSaveData {

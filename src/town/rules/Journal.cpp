@@ -2,8 +2,20 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Lists.h"
+#include "foundation/save/Validation.h"
 
 namespace Velmora {
+
+namespace {
+
+std::vector<Subchapter> EntriesOf(const Journal::JournalSaveData& saved) {
+    std::vector<Subchapter> entries;
+    Append(entries, saved._townSubchapter, saved._shipSubchapter, saved._travelSubchapter, saved._combatSubchapter,
+           saved._storySubchapter);
+    return entries;
+}
+
+}  // namespace
 
 Subchapter SubchapterOf(Chapter chapter, int number) {
     switch (chapter) {
@@ -65,14 +77,16 @@ Journal::JournalSaveData Journal::GetSaveData() const {
 }
 
 void Journal::LoadData(const JournalSaveData& newData) {
-    std::vector<Subchapter> saved;
-    Append(saved, newData._townSubchapter, newData._shipSubchapter, newData._travelSubchapter,
-           newData._combatSubchapter, newData._storySubchapter);
     _unlocked = {TownSubchapter::TownOverview};
-    for (const Subchapter entry : saved)
+    for (const Subchapter entry : EntriesOf(newData))
         if (!CheckSubchapterUnlocked(entry)) _unlocked.push_back(entry);
     _notifications = {newData._hasNotificationTown, newData._hasNotificationShip, newData._hasNotificationTravel,
                       newData._hasNotificationCombat, newData._hasNotificationStory};
+}
+
+void Journal::Validate(const JournalSaveData& saved) {
+    for (const Subchapter entry : EntriesOf(saved))
+        std::visit([](auto subchapter) { RequireKnown("a page of the journal", subchapter); }, entry);
 }
 
 }  // namespace Velmora

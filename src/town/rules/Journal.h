@@ -59,6 +59,8 @@ public:
     JournalSaveData GetSaveData() const;
     /// Leaves nothing of the game before, and raises nothing.
     void LoadData(const JournalSaveData& newData);
+    /// Throws an `Error` for a saved subchapter that does not exist.
+    static void Validate(const JournalSaveData& saved);
 
     Event<> onNewEntry;
 

@@ -1,11 +1,12 @@
 #include "town/rules/StoryManager.h"
 
 #include "engine/core/Lists.h"
+#include "foundation/save/Validation.h"
 
 namespace Velmora {
 
-StoryMission* StoryManager::GetCurrentStoryMission() {
-    return AreMissionLeft() ? &_storyMissions[_finishedChapters.size()] : nullptr;
+StoryMission* StoryManager::GetCurrentStoryMission() const {
+    return AreMissionLeft() ? _storyMissions[_finishedChapters.size()] : nullptr;
 }
 
 bool StoryManager::IsChapterUnlocked(StoryProgression targetChapter) const {
@@ -22,6 +23,13 @@ bool StoryManager::HasTownStoryMission(PortNames targetPort) const {
 
 bool StoryManager::IsQuestDataForStory(const QuestData* targetQuestData) const {
     return Contains(_storyMissions, targetQuestData, &StoryMission::_questData);
+}
+
+void StoryManager::Validate(const std::vector<StoryProgression>& finishedChapters) {
+    for (const StoryProgression chapter : finishedChapters) {
+        RequireKnown("a finished chapter", chapter);
+        if (std::ranges::count(finishedChapters, chapter) > 1) throw Error("{} is finished twice", EnumName(chapter));
+    }
 }
 
 }  // namespace Velmora

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/Asset.h"
 #include "foundation/sound/AudioTags.h"
 
 namespace Velmora {
@@ -17,7 +17,8 @@ enum class StoryProgression { Chapter1, Chapter2, Chapter3, Chapter4, Chapter5, 
 enum class StoryMissionPart { Beginning, End };
 
 /// One chapter: a level with a narration before it and another after it.
-struct StoryMission {
+class StoryMission final : public Asset {
+public:
     VELMORA_FIELDS(_missionName, _questData, _thisChapter, _beatemupScene, _townScene, _town, _questBeginText,
                    _questEndText, _storyMissionSoundBegin, _storyMissionSoundEnd)
 
@@ -41,7 +42,7 @@ struct StoryMission {
 class StoryManager {
 public:
     /// Null once the story is over.
-    StoryMission* GetCurrentStoryMission();
+    StoryMission* GetCurrentStoryMission() const;
     bool AreMissionLeft() const { return _finishedChapters.size() < _storyMissions.size(); }
     /// Whether the chapter is finished.
     bool IsChapterUnlocked(StoryProgression targetChapter) const;
@@ -53,10 +54,12 @@ public:
 
     const std::vector<StoryProgression>& GetSaveData() const { return _finishedChapters; }
     void LoadData(const std::vector<StoryProgression>& finishedChapters) { _finishedChapters = finishedChapters; }
+    /// Throws an `Error` for a chapter that does not exist or is there twice.
+    static void Validate(const std::vector<StoryProgression>& finishedChapters);
 
     VELMORA_FIELDS(_storyMissions)
 
-    std::vector<StoryMission> _storyMissions;
+    std::vector<StoryMission*> _storyMissions;
 
 private:
     std::vector<StoryProgression> _finishedChapters;

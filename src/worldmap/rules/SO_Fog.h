@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/data/Asset.h"
+#include "foundation/base/Singleton.h"
 #include "worldmap/rules/FogData.h"
 #include "worldmap/rules/ZoneEncountersData.h"
 
@@ -15,6 +15,8 @@ class SO_Port;
 /// One region of the map. Its ports cannot be reached until it opens.
 class SO_FogPiece final : public Asset {
 public:
+    bool IsUnlocked() const { return _fogData._unlocked; }
+
     VELMORA_FIELDS(_zoneEncountersData, _ports, _group)
 
     /// Comes from the balance, then from the save.
@@ -26,7 +28,7 @@ public:
 };
 
 /// The fog over the world map, and the order in which it lifts.
-class SO_Fog final : public Asset {
+class SO_Fog final : public Singleton_SO<SO_Fog> {
 public:
     static constexpr int _kMaxGroupCount = 15;
 

@@ -48,6 +48,9 @@ public:
     const Model* ExtractRailing() const;
     FigurineItem* GetFigureheadItem() const;
 
+    /// Throws an `Error` for a saved id that does not exist.
+    static void Validate(const EquippedShipAesthetics& chosen);
+
     EquippedShipAesthetics _equippedShipAesthetics;
 };
 
