@@ -1,5 +1,6 @@
 #include "engine/ui/Groups.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/Canvas.h"
 
@@ -26,6 +27,16 @@ void Appear::Adjust(WidgetState& state) const {
     const float left = 1 - Clamp01(static_cast<float>(Time::RealNow() - _shownAt) / _seconds);
     state.tint.a *= 1 - left * left;
     state.nudge += _from * left * left * left;
+}
+
+void KeepOnScreen::OnLateUpdate() {
+    Canvas::LayOutAll();
+    Widget& widget = OwnWidget();
+    widget.SetOffset(widget.Offset() - _shift);
+    const Rect rect = widget.ScreenRect(), screen = Screen::SafeArea();
+    _shift =
+        (glm::max(screen.min - rect.min, Vec2(0)) + glm::min(screen.max - rect.max, Vec2(0))) / Canvas::PixelsPerUnit();
+    widget.SetOffset(widget.Offset() + _shift);
 }
 
 void ClipTo(const Widget& widget, WidgetState& state) {

@@ -44,6 +44,14 @@ private:
     double _shownAt = 0;
 };
 
+/// Shifts it, while it would stick out of the safe area, by as much as brings it back in.
+class KeepOnScreen final : public WidgetPart {
+private:
+    void OnLateUpdate() override;
+
+    Vec2 _shift{0};
+};
+
 /// Narrows a state's clip to a widget's rectangle.
 void ClipTo(const Widget& widget, WidgetState& state);
 

@@ -20,7 +20,8 @@
 namespace Velmora::Engine {
 
 void InstallUi(Types& types) {
-    types.Add<Canvas, Widget, RowLayout, ColumnLayout, GridLayout, Image, Label, FadeGroup, Mask, Appear>();
+    types.Add<Canvas, Widget, RowLayout, ColumnLayout, GridLayout, Image, Label, FadeGroup, Mask, Appear,
+              KeepOnScreen>();
     types.Add<Button, Toggle, ToggleGroup, Slider, ScrollView, TextField, Dropdown, PointerEvents>();
     for (const char* key : {"anchor", "pivot", "offset", "size", "margin", "maxWidth", "flex", "floating", "touchable",
                             "touchArea", "key"})
