@@ -7,6 +7,7 @@ void InstallGame(Types& types) {
     InstallSound(types);
     InstallCommonWidgets(types);
     InstallSaves(types);
+    InstallServiceScreens(types);
     InstallShipRules(types);
     InstallItemRules(types);
     InstallQuestRules(types);

@@ -16,6 +16,7 @@ void InstallFoundation(Types& types);
 void InstallSound(Types& types);
 void InstallCommonWidgets(Types& types);
 void InstallSaves(Types& types);
+void InstallServiceScreens(Types& types);
 void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);
