@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Label.h"
 #include "foundation/services/PlayServices.h"
 #include "support/StartedGame.h"
 
@@ -42,6 +43,31 @@ TEST(Achievements, StartAfreshFromADamagedFile) {
     const StartedGame game(data.Location());
     PlayServices::IncrementAchivementOneStep(achievement_looter);
     EXPECT_EQ(StateOf(achievement_looter).progress, 1);
+}
+
+TEST(Achievements, UnlockedTogetherAreShownInTurnAndThenListed) {
+    StartedGame game;
+    PlayServices::UnlockAchievement(achievement_sailor);
+    PlayServices::UnlockAchievement(achievement_captain);
+    for (const AchievementId id : {achievement_sailor, achievement_captain}) {
+        EXPECT_TRUE(game.Find("Notice").IsActive());
+        EXPECT_EQ(game.Get<Label>("Notice/Name").Text(), StateOf(id).name);
+        game.Run(3.5f);
+    }
+    EXPECT_FALSE(game.Find("Notice").IsActive());
+    PlayServices::ShowAchievementUI();
+    EXPECT_EQ(game.Get<Label>("Tally/Value").Text(), "2 / 43");
+}
+
+TEST(Leaderboard, RanksTheSlotsByGold) {
+    StartedGame game;
+    game.Create(0, "Anne");
+    game.Create(2, "Mary");
+    ShipModule::Current().GainGold(1, true);
+    PlayServices::ShowLeaderboardUI();
+    EXPECT_EQ(game.Get<Label>("Place1/Captain").Text(), "Mary");
+    EXPECT_EQ(game.Get<Label>("Place2/Captain").Text(), "Anne");
+    EXPECT_FALSE(game.Find("Place3").IsActive());
 }
 
 TEST(Analytics, KeepsTheNewestEventsWithinItsLimit) {
