@@ -63,8 +63,8 @@ TEST_F(Saves, APlainSlotIsRewrittenWithEveryKeyInOrderAndOpensslReadsIt) {
     EXPECT_FALSE(manager.IsUserUnencrypted());
 
     const std::string slot = StartedGame::SlotPath(0);
-    const std::string command =
-        fmt::format("openssl enc -d -aes-256-cbc -a -A -K {} -iv {} -in '{}' -out '{}.txt'", kSaveKey, kSaveIv, slot, slot);
+    const std::string command = fmt::format("openssl enc -d -aes-256-cbc -a -A -K {} -iv {} -in '{}' -out '{}.txt'",
+                                            kSaveKey, kSaveIv, slot, slot);
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string veteran = Veteran();
     const std::string expected = veteran.substr(0, veteran.size() - 1) + R"(,"_mapProgress":{"_ports":[{"_visited":)";
@@ -94,7 +94,8 @@ TEST_F(Saves, MissingKeysTakeTheirDefaultsWhateverWasLoadedBefore) {
     ASSERT_TRUE(LoadText(1, bare));
     const std::string alone = Live();
     EXPECT_EQ(ship._tutorialStep, 1);
-    EXPECT_GT(ship._worldMapPorts->_portsListData[0]->_portMapData.GetPriceForCurrentCapacityInPort(ResourceType::Wood), 0);
+    EXPECT_GT(ship._worldMapPorts->_portsListData[0]->_portMapData.GetPriceForCurrentCapacityInPort(ResourceType::Wood),
+              0);
 
     ASSERT_TRUE(LoadText(0, Veteran()));
     Explore();
@@ -105,8 +106,12 @@ TEST_F(Saves, MissingKeysTakeTheirDefaultsWhateverWasLoadedBefore) {
 TEST_F(Saves, DamagedSlotsAreRefusedAndNothingChanges) {
     game.Create(0);
     const std::string before = Live();
-    const auto with = [](std::string_view what, std::string_view instead) { return ReplaceAll(Veteran(), what, instead); };
-    const auto besideShip = [&](const std::string& member) { return with(R"("_shipProgress")", member + R"(,"_shipProgress")"); };
+    const auto with = [](std::string_view what, std::string_view instead) {
+        return ReplaceAll(Veteran(), what, instead);
+    };
+    const auto besideShip = [&](const std::string& member) {
+        return with(R"("_shipProgress")", member + R"(,"_shipProgress")");
+    };
     std::string manyRecords = "{}";
     for (int i = 0; i < 99; ++i) manyRecords += ",{}";
 

@@ -51,7 +51,8 @@ Routine LevelLoader::Load(int sceneIndex, float delay) {
 }
 
 Routine LevelLoader::FadeOut() {
-    for (float alpha = 1; (alpha -= Time::RealDelta() * _fadeRate) > 0; co_await NextFrame()) _canvasGroup->alpha = alpha;
+    for (float alpha = 1; (alpha -= Time::RealDelta() * _fadeRate) > 0; co_await NextFrame())
+        _canvasGroup->alpha = alpha;
     _loadingScreen->SetActive(false);
 }
 
