@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
+#include "dev/ClipSheet.h"
 #include "dev/Commands.h"
 #include "dev/Script.h"
 
@@ -40,6 +41,19 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     command("bench", "Prints load and frame times for each scene and quality level", [&] { Bench(options, only); });
     command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
+    ClipSheet sheet;
+    CLI::App* clips =
+        command("clips", "Draws animation clips frame by frame", [&] { DrawClips(options, sheet, path); });
+    clips->add_option("OUT", path, "A PNG file")->required();
+    clips
+        ->add_option("PREFIX", sheet.prefixes,
+                     "The starts of clips' names; end one with a full stop for just that clip")
+        ->required();
+    clips->add_option("--frames", sheet.frames, "Frames of each clip (9)")->check(CLI::Range(2, 30));
+    clips->add_option("--yaw", sheet.yaws, "The views, a row each: 0 is the front, 90 the right side (90 35)");
+    clips->add_option("--model", sheet.model, "Who plays them (characters/Person/Vessa)");
+    clips->add_option("--right", sheet.rightHand, "A model for the right hand, or none (characters/Sword)");
+    clips->add_option("--left", sheet.leftHand, "A model for the left hand");
     command("gesture", "Prints the pattern that each drawing matches", [&] { MatchGestures(path); })
         ->add_option("FILE", path, "Patterns and drawings, as JSON")
         ->required();

@@ -1,14 +1,10 @@
 #include "bake/models/Preview.h"
 
-#include <stb/stb_easy_font.h>
-
 #include "bake/models/BuildModel.h"
+#include "bake/models/ContactSheet.h"
 
 namespace Velmora::Bake {
 namespace {
-
-constexpr int kSheetWidth = 1800, kLabelHeight = 14;
-constexpr std::array<std::uint8_t, 4> kBackdrop = {168, 196, 208, 255};
 
 struct Request {
     Path output;
@@ -45,28 +41,6 @@ std::vector<std::string> ChooseModels(const RecipeBook& book, const std::vector<
     return chosen;
 }
 
-void DrawLabel(Bitmap& sheet, std::string text, int left, int top) {
-    struct Point {
-        float x, y, z, color;
-    };
-    std::vector<std::array<Point, 4>> strokes(text.size() * 16);
-    strokes.resize(
-        stb_easy_font_print(left, top, text.data(), nullptr, strokes.data(), strokes.size() * sizeof strokes[0]));
-    for (const auto& stroke : strokes)
-        for (int y = stroke[0].y; y < stroke[2].y; ++y)
-            for (int x = stroke[0].x; x < std::min<int>(stroke[2].x, sheet.width); ++x)
-                std::fill_n(sheet.At(x, y), 3, 0);
-}
-
-void DrawOver(Bitmap& sheet, const Bitmap& picture, int left, int top) {
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint8_t* from = picture.At(x, y);
-            std::uint8_t* to = sheet.At(left + x, top + y);
-            for (int channel = 0; channel < 3; ++channel) to[channel] += (from[channel] - to[channel]) * from[3] / 255;
-        }
-}
-
 /// Prints a model's figures and returns its label.
 std::string Describe(const std::string& name, const ModelData& model) {
     size_t triangles = 0;
@@ -87,8 +61,7 @@ void DrawSheet(const Path& content, const Request& request) {
     const int cell = option("--size") > 0 ? std::clamp<int>(option("--size"), 32, kSheetWidth) : fitting;
     const int columns = std::min(count, kSheetWidth / cell);
 
-    Bitmap sheet(columns * cell, (count + columns - 1) / columns * (cell + kLabelHeight));
-    for (size_t i = 0; i < sheet.pixels.size(); ++i) sheet.pixels[i] = kBackdrop[i % 4];
+    Bitmap sheet = BlankSheet(columns * cell, (count + columns - 1) / columns * (cell + kLabelHeight));
     int index = 0;
     for (const std::string& name : names) {
         const BuiltModel model = BuildModel(book.ExcerptFor(name), name);
