@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Error.h"
 #include "engine/data/Content.h"
 #include "support/TestGame.h"
 
