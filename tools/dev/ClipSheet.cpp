@@ -1,11 +1,11 @@
 #include "dev/ClipSheet.h"
 
-#include "app/GameTypes.h"
 #include "bake/models/ContactSheet.h"
 #include "bake/models/Portrait.h"
-#include "engine/Game.h"
+#include "dev/Simulation.h"
 #include "engine/animation/AnimationFile.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/core/Lists.h"
 #include "engine/data/Content.h"
 #include "engine/render/Model.h"
 
@@ -15,6 +15,7 @@ namespace {
 using namespace Bake;
 
 constexpr float kStripeWidth = 0.25f;
+constexpr size_t kClipsPerPage = 8;
 
 void AddMoved(ModelData& scene, const Model& model, const std::function<Mat4(const Vertex&)>& matrixOf) {
     for (MeshData mesh : model.meshes) {
@@ -68,28 +69,22 @@ ModelData Posed(const ClipSheet& sheet, const BodyMotion& body, float seconds) {
     return scene;
 }
 
-std::vector<const MotionClip*> ChooseClips(const ClipSheet& sheet) {
+/// The clips that the sheet's model can play, among those whose names start with a prefix.
+std::vector<const MotionClip*> ClipsFor(const ClipSheet& sheet, const std::string& prefix) {
     const auto& bones = Resource<Model>(sheet.model).bones;
     std::vector<const MotionClip*> clips;
-    for (const std::string& prefix : sheet.prefixes) {
-        const size_t before = clips.size();
-        for (const std::string& name : AnimationFile::ListAll("clips")) {
-            if (!(name + '.').starts_with(prefix)) continue;
-            const MotionClip& clip = Resource<MotionClip>(name);
-            if (clip.body &&
-                std::ranges::equal(clip.body->GetRig().bones, bones, {}, &Rig::Bone::name, &BoneData::name))
-                clips.push_back(&clip);
-        }
-        if (clips.size() == before)
-            throw Error("no clip for {} has a name that starts with \"{}\"", sheet.model, prefix);
+    for (const std::string& name : AnimationFile::ListAll("clips")) {
+        if (!(name + '.').starts_with(prefix)) continue;
+        const MotionClip& clip = Resource<MotionClip>(name);
+        if (clip.body && std::ranges::equal(clip.body->GetRig().bones, bones, {}, &Rig::Bone::name, &BoneData::name))
+            clips.push_back(&clip);
     }
     return clips;
 }
 
 }  // namespace
 
-Bitmap ClipSheet::Draw() const {
-    const std::vector<const MotionClip*> clips = ChooseClips(*this);
+Bitmap ClipSheet::Draw(std::span<const MotionClip* const> clips) const {
     const float height = Resource<Model>(model).bounds.max.y;
     const int cell = kSheetWidth / frames;
     Bitmap sheet = BlankSheet(kSheetWidth, clips.size() * (kLabelHeight + yaws.size() * cell));
@@ -115,11 +110,24 @@ Bitmap ClipSheet::Draw() const {
     return sheet;
 }
 
-void DrawClips(GameOptions options, const ClipSheet& sheet, const Path& output) {
-    const TemporaryFolder folder;
-    options.dataFolder = folder.Location();
-    const Game game(options, InstallGame);
-    sheet.Draw().SavePng(output);
+void DrawClips(const GameOptions& options, const ClipSheet& sheet, const Path& output) {
+    const Simulation game(options);
+    std::vector<const MotionClip*> clips;
+    for (const std::string& prefix : sheet.prefixes) {
+        const std::vector<const MotionClip*> found = ClipsFor(sheet, prefix);
+        if (found.empty()) throw Error("no clip for {} has a name that starts with \"{}\"", sheet.model, prefix);
+        Append(clips, found);
+    }
+    sheet.Draw(clips).SavePng(output);
+}
+
+void DrawAllClips(const GameOptions& options, const Path& folder) {
+    const Simulation game(options);
+    const ClipSheet sheet{.frames = 8, .yaws = {70}};
+    const std::vector<const MotionClip*> clips = ClipsFor(sheet, "");
+    for (size_t first = 0; first < clips.size(); first += kClipsPerPage)
+        sheet.Draw(std::span(clips).subspan(first, std::min(kClipsPerPage, clips.size() - first)))
+            .SavePng(folder / fmt::format("{:02}.png", first / kClipsPerPage + 1));
 }
 
 }  // namespace Velmora::Dev

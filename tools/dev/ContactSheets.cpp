@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/models/Preview.h"
+#include "dev/ClipSheet.h"
 #include "engine/core/Bytes.h"
 #include "engine/render/Bitmap.h"
 
@@ -39,6 +40,7 @@ void WriteSpriteSheets(const Path& programFolder, const Path& folder) {
 void WriteContactSheets(const GameOptions& options, const Path& folder) {
     WriteModelSheets(options.programFolder, folder / "models");
     WriteSpriteSheets(options.programFolder, folder / "sprites");
+    DrawAllClips(options, folder / "clips");
 }
 
 }  // namespace Velmora::Dev

@@ -50,9 +50,9 @@ constexpr const char* kAnimations = R"({
 class Animation : public testing::Test {
 protected:
     Animator& Open(const std::string& graph) {
-        _game.Open(R"([{ "name": "Figure", "rotation": 90, "Bones": { "rig": "Humanoid" }, "AnimationEventReceiver": {},
+        _game.Open(R"({ "name": "Figure", "rotation": 90, "Bones": { "rig": "Humanoid" }, "AnimationEventReceiver": {},
                          "Animator": { "graph": "Test/)" +
-                   graph + R"(" } }])");
+                   graph + R"(" } })");
         Animator& animator = _game.Get<Animator>("Figure");
         animator.onEvent.Add(&animator, [this](const std::string& name) { _events += name + " "; });
         return animator;
@@ -172,8 +172,8 @@ TEST_F(Animation, HandsAndHeadGoWhereKeysAndGoalsPutThem) {
 }
 
 TEST_F(Animation, AClipPlayerMovesObjectsAndFields) {
-    _game.Open(R"([{ "name": "Chest", "ClipPlayer": { "clips": ["Test/Open"] },
-                     "children": [{ "name": "Lid", "Animator": {} }] }])");
+    _game.Open(R"({ "name": "Chest", "ClipPlayer": { "clips": ["Test/Open"] },
+                     "children": [{ "name": "Lid", "Animator": {} }] })");
     _game.Frames(30);
     EXPECT_LT(DistanceOf("Lid", {0, 1, 0}), 0.01f);
     EXPECT_TRUE(_game.Find("Lid").IsActive());
@@ -201,7 +201,7 @@ TEST(AnimationContent, FaultsAreNamed) {
         TestGame game({{"animations/Bad.json", R"({ "rig": "Humanoid", )" + content + "}"}});
         std::string errors;
         try {
-            game.Open(R"([{ "Bones": { "rig": "Humanoid" }, "Animator": { "graph": "Bad/X" } }])");
+            game.Open(R"({ "Bones": { "rig": "Humanoid" }, "Animator": { "graph": "Bad/X" } })");
         } catch (const Error& error) {
             errors = error.what();
         }
