@@ -11,6 +11,7 @@ void InstallGame(Types& types) {
     InstallShipRules(types);
     InstallItemRules(types);
     InstallQuestRules(types);
+    InstallFighters(types);
 }
 
 }  // namespace Velmora

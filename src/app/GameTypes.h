@@ -20,5 +20,6 @@ void InstallServiceScreens(Types& types);
 void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);
+void InstallFighters(Types& types);
 
 }  // namespace Velmora

@@ -8,7 +8,7 @@ const EnemyArmorData* BeatemupGlobalStats::ExtractArmorStats(const EnemySpawn& e
     for (const EnemyArmorData& set : _enemiesArmored) {
         const bool fits = enemySpawn._type == EnemyType::Pirate ? set._pirateType == enemySpawn._pirateType
                                                                 : set._colonistType == enemySpawn._colonistType;
-        if (fits) return &set;
+        if (fits && set._enemyType == enemySpawn._type) return &set;
     }
     return nullptr;
 }

@@ -23,7 +23,7 @@ public:
     float GetStaminaCostForAttack(AttackType attackType) const {
         return attackType == AttackType::Slash ? _slashAttackCost : _thrustAttackCost;
     }
-    /// The first set of armour for this enemy's model, or null. A set's own `_enemyType` is not compared.
+    /// The first set of armour for this enemy's model, or null.
     const EnemyArmorData* ExtractArmorStats(const EnemySpawn& enemySpawn) const;
 
     VELMORA_FIELDS(_playerEffectResistances, _playerStamina, _health, _baseArmor, _playerArmorReduction,

@@ -23,6 +23,7 @@ struct EnemyArmorPart {
 
 struct EnemyArmorParts {
     EnemyArmorPart& Part(AttackPosition position);
+    EnemyArmorPart Part(AttackPosition position) const { return EnemyArmorParts(*this).Part(position); }
     /// Becomes those pieces of a model's set that this enemy wears; none if the model has no set.
     void Copy(const EnemyArmorData* stats, const EnemySpawn& enemySpawn);
 

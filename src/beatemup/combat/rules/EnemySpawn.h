@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beatemup/combat/rules/AIBehaviorModel.h"
 #include "beatemup/combat/rules/CombatIds.h"
 #include "beatemup/combat/rules/SwordEffects.h"
 #include "items/rules/ItemIds.h"
@@ -15,7 +16,7 @@ struct EnemySpawn {
     }
 
     VELMORA_FIELDS(_type, _pirateType, _colonistType, _legsArmorAvailable, _torsoArmorAvailable, _headArmorAvailable,
-                   _equippedSword, _health, _attackEffectResistances)
+                   _equippedSword, _AIBehavior, _health, _attackEffectResistances)
 
     EnemyType _type = EnemyType::Pirate;
     PirateType _pirateType = PirateType::Pirate_a1;
@@ -25,8 +26,12 @@ struct EnemySpawn {
     bool _torsoArmorAvailable = false;
     bool _headArmorAvailable = false;
     Swords _equippedSword = Swords::RustyScimitar;
+    /// His personality: one of ai/Personalities.
+    AIBehaviorModel* _AIBehavior = nullptr;
     int _health = 25;
     AttackEffectResistances _attackEffectResistances;
+    /// Used only in the fight's copy, which takes it from the personality.
+    AIAttackSpamLearning _spamLearning;
 };
 
 }  // namespace Velmora
