@@ -61,7 +61,7 @@ std::optional<Json> SavedValue(std::string_view path) {
 void LoadFirstSlot(Simulation& game) {
     game.Settle();
     GameManager::Instance()->EnterPlayerFilename("Slot_1.json");
-    if (!GameManager::Instance()->LoadUser()) throw Error("the first slot cannot be loaded");
+    if (!GameManager::Instance()->RestoreUser()) throw Error("the first slot cannot be loaded");
     game.Settle();
 }
 

@@ -82,13 +82,18 @@ std::optional<SlotFile> GameManager::ReadSlot(const Path& file) {
 }
 
 bool GameManager::LoadUser() {
+    if (!RestoreUser()) return false;
+    EnterGame();
+    return true;
+}
+
+bool GameManager::RestoreUser() {
     std::optional<SlotFile> slot = ReadSlot(_fullDirectoryAndFile);
     if (!slot) {
         _popupWrapper->OnMenuActivation.Raise("This save is damaged and cannot be loaded.", nullptr);
         return false;
     }
     Restore(std::move(slot->progress));
-    EnterGame();
     if (slot->isPlain) SaveUser();
     return true;
 }

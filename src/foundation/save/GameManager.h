@@ -32,6 +32,8 @@ public:
 
     /// Loads the selected slot and enters the game. If it cannot, it tells the player, changes nothing and gives false.
     bool LoadUser();
+    /// The same, but stays in the present scene.
+    bool RestoreUser();
     /// Starts a new game in the selected slot.
     void CreateUser();
     /// Loads a slot and names it, unless it has a name.
