@@ -34,6 +34,9 @@ WorldRenderer::WorldRenderer() : _hasGpu(HasGpu()) {
 }
 
 Surface::Format WorldRenderer::FormatFor(int quality) const {
+    if (getenv("MS")) return {Screen::Size(), 4};
+    if (getenv("SC")) return {Screen::Size() * (float)atof(getenv("SC"))};
+    if (getenv("DB")) { GLint b; glGetIntegerv(GL_DEPTH_BITS,&b); printf("depth %d %s\n",b,glGetString(GL_VERSION)); exit(0);} // getenv
     return {Screen::Size(), _hasGpu && quality > 0 ? 4 : 0};
 }
 
@@ -52,7 +55,7 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     _surface.Begin(FormatFor(quality));
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawSolidModels(subjects, shot);
+    if (!getenv("NM")) DrawSolidModels(subjects, shot);
     DrawBackdrop(subjects, shot);
     DrawBlendedModels(subjects, shot);
     PaintVisuals(subjects, shot);
@@ -62,10 +65,10 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
 
 void WorldRenderer::DrawBackdrop(const std::vector<Subject>& subjects, const Shot& shot) {
     LiveSet<Water>::ForEach([&](Water& water) {
-        if (shot.layers.Has(water.Owner().Layer())) Made(_water).Draw(water, subjects, shot);
+        if (!getenv("NW")) if (shot.layers.Has(water.Owner().Layer())) Made(_water).Draw(water, subjects, shot);
     });
     const bool hasPerspective = shot.eye.w != 0;
-    if (shot.environment.hasSky && hasPerspective) Made(_sky).Draw(shot);
+    if (!getenv("NS")) if (shot.environment.hasSky && hasPerspective) Made(_sky).Draw(shot);
 }
 
 void WorldRenderer::PaintVisuals(const std::vector<Subject>& subjects, const Shot& shot) {

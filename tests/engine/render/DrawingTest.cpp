@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/render/ModelView.h"
+#include "engine/render/Renderer.h"
+#include "support/TestGame.h"
+
+namespace Velmora {
+namespace {
+
+constexpr auto kFromFront = R"({ "position": [0, 0.5, -10], "Camera": {} })";
+constexpr auto kFromAbove = R"({ "position": [0, 30, 0], "rotation": [90, 0, 0],
+                                 "Camera": { "orthographic": true, "lens": { "orthographicSize": 10 } } })";
+
+class Drawing : public testing::Test {
+protected:
+    void Show(std::string_view camera, std::string_view objects) { game.Open(fmt::format("{}, {}", camera, objects)); }
+
+    /// Draws a frame and gives the colour at a point of the world.
+    static glm::ivec3 ColorAt(Vec3 point) {
+        const Bitmap picture = Renderer::CaptureFrame();
+        const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
+        const std::uint8_t* const color = picture.At(pixel.x, picture.height - 1 - pixel.y);
+        return {color[0], color[1], color[2]};
+    }
+    static bool IsEmptyAt(Vec3 point) { return ColorAt(point) == glm::ivec3(0); }
+
+    static FrameCost Cost() {
+        Renderer::CaptureFrame();
+        return Renderer::LastFrame();
+    }
+
+    TestGame game{{}, {}, {.width = 320, .height = 180}};
+};
+
+TEST_F(Drawing, StillModelsShareOneCallAndAreCulledOneByOne) {
+    Renderer::SetQuality(1);
+    Show(kFromFront, R"({ "model": "props/Crate", "repeat": 8, "step": [0, 0, 2] })");
+    const FrameCost row = Cost();
+    EXPECT_EQ(row.drawCalls, 1);
+    EXPECT_GT(row.triangles, 0);
+
+    Show(kFromFront, R"({ "model": "props/Crate", "repeat": 8, "step": [0, 0, 2] },
+                        { "model": "props/Crate", "repeat": 50, "position": [40, 0, 0], "step": [2, 0, 0] })");
+    EXPECT_EQ(Cost().triangles, row.triangles);
+}
+
+TEST_F(Drawing, AMergedModelCanStillBeMovedHiddenAndPainted) {
+    Show(kFromFront, R"({ "name": "Crate${index}", "model": "props/Crate", "repeat": 8, "position": [-4, 0, 0], "step": [2, 0, 0] })");
+    const glm::ivec3 wood = ColorAt({0, 0.5f, 0});
+    ASSERT_GT(wood.r, 0);
+
+    game.Find("Crate0").SetPosition({-4, 2, 0});
+    game.Find("Crate1").SetActive(false);
+    game.Get<ModelView>("Crate2").SetColor("_BaseColor", {0, 1, 0});
+    EXPECT_TRUE(IsEmptyAt({-4, 0.5f, 0}));
+    EXPECT_FALSE(IsEmptyAt({-4, 2.5f, 0}));
+    EXPECT_TRUE(IsEmptyAt({-2, 0.5f, 0}));
+    EXPECT_LT(ColorAt({0, 0.5f, 0}).r, wood.r / 3);
+    EXPECT_GT(ColorAt({2, 0.5f, 0}).r, wood.r / 3) << "the paint is not shared";
+
+    game.Get<ModelView>("Crate2").SetColor("_BaseColor", kWhite);
+    game.Get<ModelView>("Crate2").SetFloat("useGlow", 1);
+    EXPECT_GT(ColorAt({0, 0.5f, 0}).r, wood.r);
+    EXPECT_THROW(game.Get<ModelView>("Crate2").SetFloat("useGloom", 1), Error);
+}
+
+TEST_F(Drawing, AShadowFollowsWhatCastsIt) {
+    Show(kFromAbove, R"({ "Environment": { "sunBearing": 270, "sunHeight": 45 } }, { "Water": { "glints": 0 } },
+                        { "name": "Crate", "model": "props/Crate", "position": [0, 5, 0], "scale": 2 })");
+    const Vec3 first{6, 0, 0}, second{6, 0, 5};
+    const int shaded = ColorAt(first).g, lit = ColorAt(second).g;
+    // The first move takes it out of the kept map; the second must wipe the patch that it had covered.
+    game.Find("Crate").SetPosition({0, 5, 5});
+    EXPECT_GT(ColorAt(first).g, shaded + 10);
+    EXPECT_LT(ColorAt(second).g, lit - 10);
+    game.Find("Crate").SetPosition({0, 5, 0});
+    EXPECT_EQ(ColorAt(second).g, lit);
+}
+
+TEST_F(Drawing, WaterFoamsOnlyRoundWhatStandsInIt) {
+    Show(kFromAbove, R"({ "Environment": { "shadowDistance": 0 } }, { "Water": { "glints": 0, "scale": 3 } },
+                        { "model": "props/Crate", "scale": 4, "at": [[-8, -2, 0], [8, 3, 0]] })");
+    EXPECT_GT(ColorAt({-8, 0, 2.3f}).r, 200);
+    EXPECT_LT(ColorAt({8, 0, 2.3f}).r, 100);
+}
+
+TEST_F(Drawing, SpritesKeepTheirOrderAndHideBehindModels) {
+    Show(kFromFront, R"(
+        { "position": [0, 0, 3], "SpriteView": { "sprite": "theme/White", "size": 9, "color": "#FF0000", "sortingOrder": 1 } },
+        { "position": [0, 0, 2], "SpriteView": { "sprite": "theme/White", "size": 9, "color": "#0000FF" } },
+        { "model": "props/Crate" })");
+    EXPECT_EQ(ColorAt({2, 0, 2}), glm::ivec3(255, 0, 0));
+    EXPECT_GT(ColorAt({0, 0.5f, 0}).g, 0);
+}
+
+TEST_F(Drawing, AMaterialForAMeshThatIsNotThereIsRefused) {
+    Show(kFromFront, R"({ "model": "props/Crate", "ModelView": { "materials": { "Sail": {} } } })");
+    EXPECT_NE(game.TakeErrors().find("has no mesh \"Sail\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Velmora
