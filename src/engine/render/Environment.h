@@ -13,27 +13,31 @@ public:
 
     Vec3 ToSun() const;
 
-    VELMORA_FIELDS(sunBearing, sunHeight, sunlight, skyLight, groundLight, rimLight, intensity, shadowDistance, haze,
-                   hazeStart, hazeEnd, hazeAmount, hasSky, horizon, lowSky, zenith, sunGlow, cloudLight, cloudShade,
-                   clouds, stars, wind)
+    VELMORA_FIELDS(sunBearing, sunHeight, sunlight, skyLight, groundLight, rimLight, shadeTint, intensity, wash,
+                   shadowDistance, haze, hazeStart, hazeEnd, hazeAmount, hasSky, horizon, lowSky, zenith, sunGlow,
+                   cloudLight, cloudShade, clouds, stars, wind)
 
     /// Where the sun stands, in degrees: 0 is toward +z and 90 toward +x.
     float sunBearing = 235;
     float sunHeight = 42;
     /// What a white surface shows when it faces the sun, and in shade when it faces up or down.
     Color sunlight{1.2f, 1.11f, 0.94f};
-    Color skyLight{0.6f, 0.64f, 0.84f};
+    Color skyLight{0.6f, 0.64f, 0.78f};
     Color groundLight{0.66f, 0.54f, 0.52f};
     /// Added at the edges of characters.
     Color rimLight{0.42f, 0.36f, 0.26f};
-    /// Multiplies those four.
+    /// Added in shade, where blue light on yellow sand would otherwise make grey.
+    Color shadeTint{0.06f, 0, 0.1f};
+    /// Multiplies those five.
     float intensity = 1;
+    /// How much of things' own colour is lost outside lamplight, as it is under the moon.
+    float wash = 0;
     /// How far from the camera the sun casts shadows. The nearer, the crisper; 0 is none.
     float shadowDistance = 70;
 
-    Color haze{0.72f, 0.86f, 0.93f};
+    Color haze{0.6f, 0.8f, 0.95f};
     float hazeStart = 35;
-    float hazeEnd = 420;
+    float hazeEnd = 380;
     /// How much of the farthest things it hides.
     float hazeAmount = 0.8f;
 

@@ -55,7 +55,8 @@ TEST(Feedback, HitsInQuickSuccessionLeaveTheBodyAsItWas) {
 
 TEST(Feedback, ASequenceFadesAndCallsOnTime) {
     TestGame game;
-    game.Open(R"({ "name": "Logo", "SpriteView": {} }, { "name": "Intro", "FeedbackSequence": { "playOnStart": true, "steps": [
+    game.Open(
+        R"({ "name": "Logo", "SpriteView": {} }, { "name": "Intro", "FeedbackSequence": { "playOnStart": true, "steps": [
         { "fade": "SpriteView.SetAlpha", "from": 1, "to": 0, "seconds": 1 },
         { "at": 2, "call": { "call": "Logo.SetActive", "with": false } } ] } })");
     game.Run(0.5f);

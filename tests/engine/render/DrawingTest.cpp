@@ -46,7 +46,9 @@ TEST_F(Drawing, StillModelsShareOneCallAndAreCulledOneByOne) {
 }
 
 TEST_F(Drawing, AMergedModelCanStillBeMovedHiddenAndPainted) {
-    Show(kFromFront, R"({ "name": "Crate${index}", "model": "props/Crate", "repeat": 8, "position": [-4, 0, 0], "step": [2, 0, 0] })");
+    Show(
+        kFromFront,
+        R"({ "name": "Crate${index}", "model": "props/Crate", "repeat": 8, "position": [-4, 0, 0], "step": [2, 0, 0] })");
     const glm::ivec3 wood = ColorAt({0, 0.5f, 0});
     ASSERT_GT(wood.r, 0);
 

@@ -17,6 +17,13 @@ bool CanMerge(const Subject& subject) {
     return std::max({tint.r, tint.g, tint.b}) <= 1;
 }
 
+size_t CountVertices(const std::vector<Subject>& subjects) {
+    size_t count = 0;
+    for (const Subject& subject : subjects)
+        for (const MeshData& mesh : subject.Shape().Sided()) count += mesh.vertices.size();
+    return count;
+}
+
 }  // namespace
 
 void MergedBatch::MergeNewcomers(const std::vector<Subject>& subjects) {
@@ -25,6 +32,7 @@ void MergedBatch::MergeNewcomers(const std::vector<Subject>& subjects) {
     if (newcomers.size() < kFewestWorthMerging) return;
     const auto batch = std::make_shared<MergedBatch>();
     std::vector<Vertex> vertices;
+    vertices.reserve(CountVertices(newcomers));
     for (const Subject& subject : newcomers) {
         subject.cache->batch = batch;
         subject.cache->piece = batch->_pieces.size();

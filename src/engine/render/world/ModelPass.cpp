@@ -62,6 +62,8 @@ void SetLook(Program& program, const Shot& shot, const Part& part, bool hasRim) 
     program.Set("uLamps", shot.lamps);
     program.Set("uLampCount", static_cast<int>(shot.lamps.size()));
     program.Set("uShadowTexel", shot.shadowTexel);
+    program.Set("uShadeTint", environment.shadeTint.Rgb() * environment.intensity);
+    program.Set("uWash", environment.wash);
     program.Set("uWind", environment.wind);
     program.Set("uRim", environment.rimLight.Rgb() * (hasRim ? environment.intensity : 0));
     program.Set("uTint", part.tint.Rgba());

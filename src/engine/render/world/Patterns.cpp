@@ -6,7 +6,7 @@
 namespace Velmora::Engine {
 namespace {
 
-constexpr glm::ivec2 kSkySize{2048, 384};
+constexpr glm::ivec2 kSkySize{2048, 512};
 constexpr int kRippleSize = 256;
 
 void Store(Bitmap& bitmap, int x, int y, Color color) {
@@ -102,7 +102,7 @@ Bitmap PaintClouds() {
     const struct {
         int count;
         float low, high, width, opacity;
-    } kRows[] = {{11, 0, 6, 190, 0.6f}, {7, 26, 62, 150, 0.85f}, {5, 78, 130, 220, 0.96f}, {3, 170, 250, 270, 0.96f}};
+    } kRows[] = {{11, 0, 6, 190, 0.6f}, {8, 26, 70, 150, 0.85f}, {6, 90, 170, 200, 0.96f}, {4, 200, 340, 260, 0.96f}};
     CloudCanvas canvas;
     RandomSource random(5);
     for (const auto& row : kRows) {

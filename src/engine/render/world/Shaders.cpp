@@ -29,8 +29,8 @@ uniform mat4 uWorld;
 uniform vec4 uBones[144];  // three rows each
 uniform vec4 uLamps[12], uTint, uArea;
 uniform int uLampCount;
-uniform vec3 uWind, uRim;
-uniform float uGlow, uFlash, uShadowTexel;
+uniform vec3 uWind, uRim, uShadeTint;
+uniform float uWash, uGlow, uFlash, uShadowTexel;
 #ifndef DEPTH_ONLY
 out vec4 vColor;
 #endif
@@ -93,11 +93,14 @@ void main() {
     sun *= 1.7 - 0.7 * sun;
     float glint = max(dot(n, normalize(uToSun + toEye)), 0.0);
     glint *= glint; glint *= glint; glint *= glint;
-    vec3 sunlit = paint * max(uSunlight - ambient, 0.0) * sun + uSunlight * (paint + 0.35) * glint * aFinish.w * 0.6;
-    vec3 color = paint * (ambient + LampLight(p, n)) + uSkyLight * edge * aFinish.w * 0.3;
+    float lightness = dot(paint, vec3(0.3, 0.59, 0.11));
+    vec3 washed = mix(paint, vec3(lightness), uWash);
+    vec3 shade = washed * ambient + uShadeTint * lightness;
+    vec3 sunlit = (washed * uSunlight - shade) * sun + uSunlight * (paint + 0.35) * glint * aFinish.w * 0.45;
+    vec3 color = shade + paint * LampLight(p, n) + uSkyLight * edge * aFinish.w * 0.3;
     color += uRim * edge * (n.y * 0.35 + 0.65) * (paint + 0.4);
     color = mix(color, paint * 1.15, aFinish.z);
-    color += uGlow * (paint * 0.3 + vec3(0.5, 0.36, 0.08) * (0.3 + edge));
+    color += uGlow * (paint * 0.3 + vec3(0.55, 0.42, 0.1) * (0.4 + edge));
     float haze = Haze(distance) * (1.0 - 0.6 * aFinish.z);
     color = mix(mix(color, vec3(1.0, 0.96, 0.88), uFlash), uHaze.rgb, haze);
     sunlit *= (1.0 - aFinish.z) * (1.0 - uFlash) * (1.0 - haze);
@@ -162,7 +165,7 @@ void main() {
     vShadow = (uToShadow * vec4(p, 1.0)).xyz;
     place /= uScale;
     vRipples = vec4(place * vec2(0.021, 0.029) + uTime * vec2(0.005, 0.010),
-                    mat2(0.05, 0.034, -0.042, 0.062) * place + uTime * vec2(-0.015, 0.0125));
+                    mat2(0.064, 0.044, -0.054, 0.08) * place + uTime * vec2(-0.015, 0.0125));
 }
 )",
                                 R"(
@@ -180,7 +183,7 @@ float Above(float value, float threshold, float sharpness) {
 void main() {
     vec4 swell = texture(uRipples, vRipples.xy);                    // slope, height, web
     vec4 chop = texture(uRipples, vRipples.zw + swell.xy * 0.06);
-    vec3 shore = textureLod(uShore, vShore, 0.0).rgb;               // nearness of the waterline, sand, shallows
+    vec3 shore = texture(uShore, vShore).rgb;               // nearness of the waterline, sand, shallows
     vec2 slope = swell.xy + chop.xy - 1.0;
     float height = swell.z + chop.z - 1.0;
     float distance = length(vToEye);
@@ -188,7 +191,8 @@ void main() {
 
     vec3 color = mix(uDeep, uShallows, clamp(shore.b + height * 0.22 + 0.08, 0.0, 1.0));
     color = mix(color, uSand, shore.g);
-    color += uFoam * chop.w * (0.035 + 0.17 * shore.b);
+    color += uFoam * chop.w * (0.015 + 0.2 * shore.b * swell.z * swell.z + 0.1 * shore.g);
+    color *= 1.0 + 0.07 * Above(height, 0.1, 14.0) + slope.y * 0.16;
 
     float grazing = clamp(1.0 - toEye.y - dot(slope, toEye.xz) * 0.22, 0.0, 1.0);
     grazing *= grazing; grazing *= grazing;
@@ -203,7 +207,7 @@ void main() {
 
     vec2 miss = toEye.xz + uToSun.xz - slope * 0.9;
     float path = max(1.0 - dot(miss, miss) * 3.0, 0.0);
-    vec3 glint = uGlints * (Above(height + path * 0.5 + chop.w * 0.2, 0.56, 12.0) * 0.7 + path * path * 0.2);
+    vec3 glint = uGlints * (Above(height + path * 0.5 + chop.w * 0.2, 0.47, 14.0) * 0.7 + path * path * 0.2);
 #ifdef SHADOWED
     float sun = texture(uShadowMap, vShadow + vec3(slope * 0.003, 0.0));
     color *= mix(vec3(0.66, 0.74, 0.86), vec3(1.0), sun);
@@ -241,11 +245,32 @@ uniform vec2 uCover;  // clouds, stars
 out vec4 oColor;
 
 void main() {
-    vec4 cloud = textureLod(uClouds, vec2(vUv.x, clamp(vUv.y, 0.002, 0.998)), 0.0);  // light, stars, -, cover
+    vec4 cloud = texture(uClouds, vUv);  // light, stars, -, cover
     float fromSun = dot(vFromSun, vFromSun);
     vec3 sun = uSunGlow * (clamp((0.0009 - fromSun) * 5000.0, 0.0, 1.0) + 0.0012 / (fromSun + 0.003));
     vec3 sky = vColor + sun + cloud.g * uCover.y;
     oColor = vec4(mix(sky, mix(uCloudShade, uCloudLight, cloud.r), cloud.a * uCover.x), 1.0);
+}
+)"};
+
+const ShaderSource kSmoothingShader{"", R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)",
+                                    R"(
+uniform sampler2D uPicture;
+uniform vec2 uPixel;
+out vec4 oColor;
+
+void main() {
+    // Each pixel of a block of four looks a little outward, so that between them they feel an edge for one sample each.
+    vec2 outward = (fract(gl_FragCoord.xy * 0.5) - 0.5) * 1.6;
+    float lightness = dot(texture(uPicture, (gl_FragCoord.xy + outward) * uPixel).rgb, vec3(0.4, 0.45, 0.15));
+    vec2 along = vec2(-dFdy(lightness), dFdx(lightness));
+    along *= 0.62 * inversesqrt(dot(along, along) + 0.004);
+    oColor = 0.5 * (texture(uPicture, (gl_FragCoord.xy + along) * uPixel) +
+                    texture(uPicture, (gl_FragCoord.xy - along) * uPixel));
 }
 )"};
 

@@ -10,5 +10,7 @@ extern const ShaderSource kModelShader;
 /// Variant: SHADOWED.
 extern const ShaderSource kWaterShader;
 extern const ShaderSource kSkyShader;
+/// Copies a picture to the screen, softening its jagged edges. It needs three vertices and no buffer.
+extern const ShaderSource kSmoothingShader;
 
 }  // namespace Velmora::Engine

@@ -15,9 +15,9 @@ struct DomeVertex {
 constexpr Attribute kLayout[] = {{Attribute::Type::Float, 3, offsetof(DomeVertex, direction)},
                                  {Attribute::Type::Float, 2, offsetof(DomeVertex, uv)}};
 /// Close together near the horizon, where the colour changes fastest.
-constexpr float kRingHeights[] = {-90, -30, 0, 1, 2, 3.5f, 5, 7, 10, 14, 19, 25, 32, 42, 55, 70, 90};
+constexpr float kRingHeights[] = {-90, -30, 0, 1, 2, 3.5f, 5, 7, 10, 14, 19, 25, 31, 38, 52, 70, 90};
 constexpr int kColumns = 48;
-constexpr float kCloudBandDegrees = 30;
+constexpr float kCloudBandDegrees = 38;
 constexpr float kCloudBandRepeats = 3;
 
 }  // namespace
@@ -27,8 +27,9 @@ SkyPass::SkyPass() : _clouds(PaintClouds(), {.repeats = true, .premultiplied = f
     for (const float height : kRingHeights) {
         for (int column = 0; column <= kColumns; ++column) {
             const float turn = static_cast<float>(column) / kColumns;
-            vertices.push_back({FromEuler({-height, turn * 360, 0}) * kForward,
-                                {turn * kCloudBandRepeats, 1 - height / kCloudBandDegrees}});
+            vertices.push_back(
+                {FromEuler({-height, turn * 360, 0}) * kForward,
+                 {turn * kCloudBandRepeats, std::clamp(1 - height / kCloudBandDegrees, 0.002f, 0.998f)}});
         }
     }
     _dome.SetVertices(vertices, kLayout);

@@ -10,11 +10,11 @@ namespace Velmora::Engine {
 namespace {
 
 constexpr Attribute kLayout[] = {{Attribute::Type::Float, 2, 0}};
-constexpr float kGridLines[] = {-6000, -1200, -240, -50, 0, 50, 240, 1200, 6000};
+constexpr float kGridLines[] = {-6000, -1200, -240, -70, -25, -8, 0, 8, 25, 70, 240, 1200, 6000};
 
 void SetColors(Program& program, const Water& water, const Environment& environment) {
     // The colours are written as they look at midday, when this is about white.
-    const Vec3 light = (environment.sunlight.Rgb() * 0.5f + environment.skyLight.Rgb() * 0.66f) * environment.intensity;
+    const Vec3 light = (environment.sunlight.Rgb() * 0.5f + environment.skyLight.Rgb() * 0.69f) * environment.intensity;
     program.Set("uDeep", water.deep.Rgb() * light);
     program.Set("uShallows", water.shallows.Rgb() * light);
     program.Set("uSand", water.sand.Rgb() * light);

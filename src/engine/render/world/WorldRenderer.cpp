@@ -34,10 +34,12 @@ WorldRenderer::WorldRenderer() : _hasGpu(HasGpu()) {
 }
 
 Surface::Format WorldRenderer::FormatFor(int quality) const {
-    if (getenv("MS")) return {Screen::Size(), 4};
-    if (getenv("SC")) return {Screen::Size() * (float)atof(getenv("SC"))};
-    if (getenv("DB")) { GLint b; glGetIntegerv(GL_DEPTH_BITS,&b); printf("depth %d %s\n",b,glGetString(GL_VERSION)); exit(0);} // getenv
-    return {Screen::Size(), _hasGpu && quality > 0 ? 4 : 0};
+    const Vec2 screen = Screen::Size();
+    if (_hasGpu && quality > 0) return {screen, Edges::Multisampled};
+    // The world is enlarged to fill a big window; the interface stays sharp.
+    const float mostRows = quality == Renderer::kTopQuality ? 900 : 720;
+    const Vec2 size = glm::round(screen * std::min(1.0f, mostRows / screen.y));
+    return {glm::max(size, 1.0f), quality > 0 ? Edges::Smoothed : Edges::Jagged};
 }
 
 void WorldRenderer::Draw(const Camera& camera, int quality) {
@@ -55,7 +57,7 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     _surface.Begin(FormatFor(quality));
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!getenv("NM")) DrawSolidModels(subjects, shot);
+    DrawSolidModels(subjects, shot);
     DrawBackdrop(subjects, shot);
     DrawBlendedModels(subjects, shot);
     PaintVisuals(subjects, shot);
@@ -65,10 +67,10 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
 
 void WorldRenderer::DrawBackdrop(const std::vector<Subject>& subjects, const Shot& shot) {
     LiveSet<Water>::ForEach([&](Water& water) {
-        if (!getenv("NW")) if (shot.layers.Has(water.Owner().Layer())) Made(_water).Draw(water, subjects, shot);
+        if (shot.layers.Has(water.Owner().Layer())) Made(_water).Draw(water, subjects, shot);
     });
     const bool hasPerspective = shot.eye.w != 0;
-    if (!getenv("NS")) if (shot.environment.hasSky && hasPerspective) Made(_sky).Draw(shot);
+    if (shot.environment.hasSky && hasPerspective) Made(_sky).Draw(shot);
 }
 
 void WorldRenderer::PaintVisuals(const std::vector<Subject>& subjects, const Shot& shot) {
