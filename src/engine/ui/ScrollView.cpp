@@ -40,6 +40,10 @@ void ScrollView::ScrollTo(float distance) {
     _content->SetOffset(Onward() * _distance);
 }
 
+Vec2 ScrollView::NaturalSize(float width) {
+    return {0, _maxHeight > 0 ? std::min(_content->Measure(width).y, _maxHeight) : 0};
+}
+
 void ScrollView::OnArranged() {
     ScrollTo(_distance);
 }

@@ -17,6 +17,7 @@ public:
     /// Scrolls no further than it must for a widget inside to be seen whole.
     void Reveal(const Widget& widget);
 
+    Vec2 NaturalSize(float width) override;
     void OnArranged() override;
     void AdjustInside(WidgetState& state) const override;
     void Paint(WidgetPainter& painter) const override;
@@ -26,7 +27,7 @@ public:
     void OnDragEnd(const Pointer&) override { _isDragged = false; }
     bool OnWheel(float notches) override;
 
-    VELMORA_FIELDS(_content, _horizontal, _trackSprite, _barSprite)
+    VELMORA_FIELDS(_content, _horizontal, _maxHeight, _trackSprite, _barSprite)
     VELMORA_HANDLERS_WITH(Component, ScrollToStart)
 
 private:
@@ -39,6 +40,8 @@ private:
 
     Ref<Widget> _content;
     bool _horizontal = false;
+    /// Without a height of its own, it is as high as its content, up to this.
+    float _maxHeight = 0;
     const Sprite* _trackSprite = nullptr;
     const Sprite* _barSprite = nullptr;
 

@@ -18,6 +18,13 @@ const Font* FontFor(const Letter& letter, const TextStyle& style) {
     return &first;
 }
 
+/// A sign stays with its number, and a number with the coin after it.
+bool MayBreakAfter(const std::vector<ShapedText::Glyph>& glyphs, size_t index) {
+    const char32_t code = glyphs[index].letter.code;
+    if (code == ' ') return index + 1 == glyphs.size() || !glyphs[index + 1].letter.sprite;
+    return code == '-' && index > 0 && glyphs[index - 1].letter.code > '9';
+}
+
 }  // namespace
 
 ShapedText::ShapedText(const std::vector<Letter>& letters, const TextStyle& style) {
@@ -53,7 +60,7 @@ std::vector<ShapedText::Line> ShapedText::Wrap(float width) const {
             pen += glyphs[i].advance;
             line.end = i + 1;
             if (code != ' ' && code != '\n') line.width = pen;
-            if (code == ' ' || (code == '-' && i > 0 && glyphs[i - 1].letter.code != ' ')) atLastBreak = line;
+            if (MayBreakAfter(glyphs, i)) atLastBreak = line;
             if (code != '\n') continue;
             lines.push_back(line);
         }

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Label.h"
+#include "support/WidgetGame.h"
+
+namespace Velmora {
+namespace {
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+}
+
+TEST(WidgetLayout, PlacesByAnchorsAndGroups) {
+    const struct {
+        const char *widgets, *rect;
+    } cases[] = {
+        {R"({ "name": "A" })", "0,0 1280x720"},
+        {R"({ "name": "A", "size": [200, 100] })", "540,310 200x100"},
+        {R"({ "name": "A", "anchor": "top-right", "size": 100, "margin": 10, "offset": [-5, 0] })", "1165,610 100x100"},
+        {R"({ "name": "A", "anchor": "fill-bottom", "size": [0, 50], "margin": [1, 2, 3, 4] })", "1,4 1276x50"},
+        {R"({ "name": "A", "anchor": "left", "pivot": "bottom", "image": "icons/Gold" })", "-32,360 64x64"},
+        {R"({ "size": 10, "offset": 99, "children": [{ "name": "A", "anchor": "screen" }] })", "0,0 1280x720"},
+        {R"({ "RowLayout": { "spacing": 10, "padding": 20 }, "children": [{ "size": 100 }, { "size": 9, "active": false },
+              { "flex": 1 }, { "name": "A", "flex": 3 }] })",
+         "420,20 840x680"},
+        {R"({ "name": "A", "anchor": "top", "ColumnLayout": { "spacing": 10 },
+              "children": [{ "size": 40 }, { "size": [60, 20] }, { "size": 500, "floating": true }] })",
+         "610,650 60x70"},
+        {R"({ "anchor": "top-left", "size": [320, 0], "GridLayout": { "cell": 100, "spacing": 10 },
+              "children": [{ "repeat": 4 }, { "name": "A" }] })",
+         "110,510 100x100"},
+    };
+    for (const auto& [widgets, rect] : cases) EXPECT_EQ(Describe(WidgetGame(widgets).RectOf("A")), rect) << widgets;
+}
+
+TEST(WidgetLayout, LeavesAWidgetWhereCodeHasPutIt) {
+    WidgetGame game(R"({ "name": "A", "anchor": "top-left", "text": "One", "active": false })");
+    game.Find("A").SetPosition({300, 200, 0});
+    game.Find("A").SetActive(true);
+    game.Get<Label>("A").SetText("One hundred");
+    game.Frames();
+    EXPECT_EQ(game.CentreOf("A"), Vec2(300, 200));
+}
+
+TEST(WidgetLayout, DoesNoWorkInAnUnchangedFrameAndBatchesItsDrawing) {
+    WidgetGame game(R"({ "template": "ui/ScrollGrid", "with": { "cell": [120, 70], "content": [
+        { "repeat": 70, "template": "ui/WoodButton", "with": { "text": "${index}", "icon": "icons/Gold" } } ] } },
+        { "name": "Purse", "text": "5" })");
+    const WidgetCounters before = Global<WidgetCounters>();
+    game.Get<Label>("Purse").SetText("5");
+    game.Frames(3);
+    EXPECT_EQ(Global<WidgetCounters>().layouts, before.layouts);
+
+    game.Get<Label>("Purse").SetText("6");
+    game.Frames(3);
+    EXPECT_EQ(Global<WidgetCounters>().layouts, before.layouts + 1);
+    EXPECT_EQ(Global<WidgetCounters>().shapings, before.shapings + 1);
+
+    Renderer::CaptureFrame();
+    EXPECT_GT(VisibleWidgets().size(), 200u);
+    EXPECT_LE(Renderer::LastFrame().drawCalls, 10);
+}
+
+TEST(WidgetLayout, ReportsWhatAPlayerCouldNotReadOrTouch) {
+    const struct {
+        const char *widget, *fault;
+    } cases[] = {
+        {R"({ "text": "Unseaworthiness", "size": [90, 40] })", "overflows"},
+        {R"({ "text": "Tiny", "fontSize": 18 })", "too small"},
+        {R"({ "text": "Gone", "anchor": "right", "offset": [20, 0] })", "off the screen"},
+        {R"({ "Button": {}, "size": [200, 60] })", "only 200 by 60"},
+    };
+    for (const auto& [widget, fault] : cases) {
+        const WidgetGame game(widget);
+        ASSERT_EQ(LayoutFaults().size(), 1u) << widget;
+        EXPECT_NE(LayoutFaults()[0].find(fault), std::string::npos) << LayoutFaults()[0];
+    }
+}
+
+TEST(Label, ObeysOnlyTheTagsThatItKnows) {
+    WidgetGame game(R"({ "name": "A", "Label": {} })");
+    Label& label = game.Get<Label>("A");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<color=#044B02>12</color><sprite=0> <b>each</b></color>", "12 each"},
+        {"1 < 2 > 0 <color=nosuch><sprite=9><", "1 < 2 > 0 <color=nosuch><sprite=9><"},
+        {"Captain " + EscapeMarkup("</noparse><b>"), "Captain </noparse><b>"},
+        {"a\xFF\xE2\x82", "a\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, plain] : cases) {
+        label.SetText(text);
+        game.Frames();
+        EXPECT_EQ(label.PlainText(), plain);
+    }
+}
+
+TEST(Label, WrapsThenShrinksAndKeepsDigitsOneWidth) {
+    WidgetGame game(R"({ "name": "Wrapped", "text": "one two three\nfour", "size": [110, 0], "fontSize": 25 },
+                       { "name": "Shrunk", "text": "Seamanship", "size": [170, 60], "fontSize": 40 },
+                       { "name": "Ones", "text": "111", "anchor": "centre" },
+                       { "name": "Noughts", "text": "000", "anchor": "centre" })");
+    EXPECT_NEAR(game.RectOf("Wrapped").Size().y, 3 * 30, 0.1f);
+    EXPECT_LT(game.Get<Label>("Shrunk").ShownSize(), 40);
+    EXPECT_FALSE(game.Get<Label>("Shrunk").Overflows());
+    EXPECT_EQ(game.RectOf("Ones"), game.RectOf("Noughts"));
+}
+
+}  // namespace
+}  // namespace Velmora
