@@ -13,7 +13,7 @@ inline constexpr const char* kStandardSave = "town.json";
 
 /// A value in the selected slot's file on disk, by a path such as "_shipProgress._resources._cargoSave[0]._type".
 std::optional<Json> SavedValue(std::string_view path);
-/// Loads the first slot, as the title screen would.
+/// Loads the first slot, and leaves the choice of a scene to the caller.
 void LoadFirstSlot(Simulation& game);
 /// Enters a scene directly, with the game's idea of where it is brought up to date. A level goes by its quest id.
 void OpenScene(Simulation& game, const std::string& scene);
