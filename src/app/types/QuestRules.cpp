@@ -5,6 +5,7 @@
 #include "beatemup/level/rules/QuestData.h"
 #include "beatemup/level/rules/QuestManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/ContentChecks.h"
 #include "engine/scene/Wiring.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "items/rules/Blueprint.h"
@@ -13,6 +14,7 @@
 #include "ship/rules/ports/SO_Port.h"
 #include "town/rules/BuildingClickActions.h"
 #include "town/rules/GuideQuestData.h"
+#include "town/rules/QuestChecks.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 #include "worldmap/rules/SO_Fog.h"
 #include "worldmap/rules/SO_FogBalance.h"
@@ -26,6 +28,7 @@ void InstallQuestRules(Types& types) {
               UpgradeGuideQuestData>();
     types.Add<SO_Fog, SO_FogPiece, SO_FogBalance>();
     types.Add<BuildingClickActions, TutorialOverlayWrapper>();
+    AddQuestChecks(Global<ContentChecks>());
 }
 
 }  // namespace Velmora
