@@ -99,8 +99,8 @@ Bitmap ClipSheet::Draw(std::span<const MotionClip* const> clips) const {
                 const PortraitView camera{.yaw = 180 - yaws[view],
                                           .pitch = 7,
                                           .size = cell,
-                                          .centre = kUp * height * 0.53f,
-                                          .span = height * 1.2f,
+                                          .centre = kUp * height * 0.56f,
+                                          .span = height * 1.3f,
                                           .outline = 0};
                 DrawOver(sheet, DrawPortrait(scene, camera), frame * cell, top + kLabelHeight + view * cell);
             }

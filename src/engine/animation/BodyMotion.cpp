@@ -3,8 +3,22 @@
 namespace Velmora::Engine {
 namespace {
 
-// The track's columns: the root, the hips, the angles of each bone, and for each limb its target, bend and end.
-constexpr size_t kRootColumn = 0, kHipsColumn = 1, kFirstBoneColumn = 2, kColumnsPerLimb = 3;
+// The track's columns: the root, the hips, the angles of each bone, and then those of each limb.
+constexpr size_t kRootColumn = 0, kHipsColumn = 1, kFirstBoneColumn = 2;
+
+/// A limb is recorded both as it hangs from the body and as it stands on the ground.
+enum LimbColumn {
+    kSwing,  ///< From the shoulder or the hip, with its length in `w`.
+    kBend,
+    kSwingTurn,
+    kStand,  ///< From where the clip began, with the share of standing in `w`.
+    kStandTurn,
+    kColumnsPerLimb
+};
+
+Quat AsRotation(Vec4 numbers) {
+    return glm::normalize(Quat(numbers.w, numbers.x, numbers.y, numbers.z));
+}
 
 }  // namespace
 
@@ -19,23 +33,27 @@ BodyMotion::BodyMotion(const Rig& rig, const std::vector<Key>& keys, Vec3 veloci
 std::vector<Vec4> BodyMotion::ColumnsOf(const Key& key, const std::vector<Vec4>* previous) const {
     const Pose pose = key.pose.Solve();
     std::vector<Vec4> columns{key.root, Vec4(pose.hips, 0)};
-    for (size_t bone = 0; bone < _rig->bones.size(); ++bone) columns.emplace_back(key.pose.AnglesOf(bone), 0);
-    for (const Rig::Limb& limb : _rig->limbs) {
-        const Joint base = pose.BaseOf(limb), end = pose.Locate(limb.end);
-        const Quat toBase = glm::conjugate(base.rotation), turn = limb.sole ? end.rotation : toBase * end.rotation;
-        const Vec3 reach = toBase * (end.position - base.position);
-        columns.push_back(limb.sole ? Vec4(end.position + _velocity * key.time, 0) + key.root
-                                    : Vec4(reach, glm::length(reach)));
-        columns.emplace_back(toBase * pose.BendOf(limb), 0);
+    for (size_t bone = 0; bone < _rig->bones.size(); ++bone) columns.emplace_back(key.pose.AnglesOf(bone, pose), 0);
+    const auto addTurn = [&](Quat turn) {
         const Vec4 numbers(turn.x, turn.y, turn.z, turn.w);
         const bool isLongWayRound = previous && glm::dot(numbers, (*previous)[columns.size()]) < 0;
         columns.push_back(isLongWayRound ? -numbers : numbers);
+    };
+    for (const Rig::Limb& limb : _rig->limbs) {
+        const Joint base = pose.BaseOf(limb), end = pose.Locate(limb.end);
+        const Quat toBase = glm::conjugate(base.rotation);
+        const Vec3 swing = toBase * (end.position - base.position);
+        columns.emplace_back(swing, glm::length(swing));
+        columns.emplace_back(toBase * pose.BendOf(limb), 0);
+        addTurn(toBase * end.rotation);
+        columns.emplace_back(end.position + Vec3(key.root) + _velocity * key.time, key.pose.StandsOn(limb));
+        addTurn(end.rotation);
     }
     return columns;
 }
 
 Pose BodyMotion::PoseAt(float seconds) const {
-    std::array<Vec4, kFirstBoneColumn + 2 * kMaxBones> columns;
+    std::array<Vec4, kFirstBoneColumn + kMaxBones + kColumnsPerLimb * kMaxLimbs> columns;
     const size_t boneCount = _rig->bones.size();
     _track.Sample(seconds, columns.data(), kFirstBoneColumn + boneCount + kColumnsPerLimb * _rig->limbs.size());
 
@@ -45,13 +63,11 @@ Pose BodyMotion::PoseAt(float seconds) const {
     const Vec3 root = Vec3(columns[kRootColumn]) + _velocity * seconds;
     const Vec4* column = &columns[kFirstBoneColumn + boneCount];
     for (const Rig::Limb& limb : _rig->limbs) {
-        const Vec4 target = column[0], bend = column[1], end = column[2];
         const Joint base = pose.BaseOf(limb);
-        const Quat turn = glm::normalize(Quat(end.w, end.x, end.y, end.z));
-        pose.Reach(limb,
-                   limb.sole ? Vec3(target) - root : base.position + base.rotation * Normalized(target) * target.w,
-                   base.rotation * Vec3(bend));
-        pose.Orient(limb.end, limb.sole ? turn : base.rotation * turn);
+        const Vec3 swung = base.position + base.rotation * Normalized(column[kSwing]) * column[kSwing].w;
+        const float standing = column[kStand].w;
+        pose.Reach(limb, Lerp(swung, Vec3(column[kStand]) - root, standing), base.rotation * Vec3(column[kBend]));
+        pose.Orient(limb.end, Slerp(base.rotation * AsRotation(column[kSwingTurn]), AsRotation(column[kStandTurn]), standing));
         column += kColumnsPerLimb;
     }
     return pose;

@@ -44,6 +44,11 @@ void KeyPose::ApplyBone(int bone, const Json& json) {
     const Rig::Limb* limb = _rig->LimbOf(bone);
     const bool hasPlace = bone == 0 || (limb && bone == limb->end);
     if (limb && !hasPlace) _bones[limb->end].at.reset();
+    if (!limb && !hasPlace && json.IsObject()) {
+        json.AllowOnly({"facing"});
+        return ReadJson(json["facing"], _bones[bone].facing);
+    }
+    _bones[bone].facing.reset();
     if (!hasPlace) return ReadJson(json, _bones[bone].turn);
     if (!json.IsObject()) return ReadJson(json, _bones[bone].at);
     if (!limb || limb->sole) json.AllowOnly({"at", "turn", "bend"});
@@ -55,20 +60,28 @@ void KeyPose::Mirror() {
     for (size_t i = 0; i < _bones.size(); ++i) {
         BoneKey& key = _bones[i] = before[_rig->bones[i].opposite];
         key.turn *= Vec3(1, -1, -1);
-        for (std::optional<Vec3>* vector : {&key.at, &key.bend, &key.blade, &key.edge})
+        for (std::optional<Vec3>* vector : {&key.at, &key.bend, &key.blade, &key.edge, &key.facing})
             if (*vector) (*vector)->x *= -1;
     }
 }
 
 void KeyPose::LeaveFeetBehind(Vec3 travel) {
     for (const Rig::Limb& limb : _rig->limbs)
-        if (std::optional<Vec3>& at = _bones[limb.end].at; at && limb.sole) *at -= travel;
+        if (StandsOn(limb)) *_bones[limb.end].at -= travel;
+}
+
+Vec3 KeyPose::AnglesOf(int bone, const Pose& solved) const {
+    if (!_bones[bone].facing) return _bones[bone].turn;
+    return glm::mod(ToEuler(solved.rotations[bone]) + 180.0f, 360.0f) - 180.0f;
 }
 
 Pose KeyPose::Solve() const {
     Pose pose(*_rig);
     pose.hips = _bones[0].at.value_or(pose.hips);
-    for (size_t i = 0; i < _bones.size(); ++i) pose.rotations[i] = FromEuler(_bones[i].turn);
+    for (size_t i = 0; i < _bones.size(); ++i) {
+        pose.rotations[i] = FromEuler(_bones[i].turn);
+        if (_bones[i].facing) pose.Orient(i, LookRotation(*_bones[i].facing));
+    }
     for (const Rig::Limb& limb : _rig->limbs) limb.sole ? SolveLeg(limb, pose) : SolveArm(limb, pose);
     return pose;
 }

@@ -17,13 +17,16 @@ public:
     /// Leaves the feet where they are on the ground while the body travels.
     void LeaveFeetBehind(Vec3 travel);
 
-    Vec3 AnglesOf(int bone) const { return _bones[bone].turn; }
+    /// Angles that were given stay as they are, so that a bone can go right round.
+    Vec3 AnglesOf(int bone, const Pose& solved) const;
+    /// Whether the limb is a leg whose foot has been given a place.
+    bool StandsOn(const Rig::Limb& limb) const { return limb.sole && _bones[limb.end].at; }
     Pose Solve() const;
 
 private:
     struct BoneKey {
         Vec3 turn{0};
-        std::optional<Vec3> at, bend, blade, edge;
+        std::optional<Vec3> at, bend, blade, edge, facing;
 
         VELMORA_FIELDS(turn, at, bend, blade, edge)
     };

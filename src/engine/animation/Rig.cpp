@@ -38,6 +38,7 @@ void Rig::ReadBones(const Json& list) {
 
 Rig::Limb Rig::ReadLimb(const Json& json) const {
     json.AllowOnly({"end", "bend", "sole"});
+    if (limbs.size() == kMaxLimbs) json.Fail("a rig has at most {} limbs", kMaxLimbs);
     Limb limb{.end = Named(json["end"]), .bend = FromJson<Vec3>(json["bend"])};
     limb.lower = bones[limb.end].parent;
     limb.upper = limb.lower > 0 ? bones[limb.lower].parent : 0;

@@ -11,7 +11,7 @@
 
 namespace Velmora::Engine {
 
-inline constexpr size_t kMaxBones = 32;
+inline constexpr size_t kMaxBones = 32, kMaxLimbs = 8;
 
 /// A skeleton with what animation needs to know of it, from content/animations/rigs/.
 class Rig {

@@ -22,7 +22,8 @@ constexpr const char* kAnimations = R"({
     "Step": { "keys": [{ "time": 0, "pose": "Crouch" },
                        { "time": 0.5, "root": [0, 0, 0.3], "Hips": { "turn": [10, 40, 0] }, "RightFoot": [0.1, 0, 0.3] }] },
     "March": { "loop": true, "length": 0.3, "velocity": [0, 0, 2], "keys": [{ "time": 0 }] },
-    "Point": { "keys": [{ "time": 0, "Chest": [10, 30, 0], "RightHand": { "at": [0.3, 1.2, 0.3], "blade": [0, 1, 0] } }] },
+    "Point": { "keys": [{ "time": 0, "Chest": [10, 30, 0], "Head": { "facing": [0, 0, 1] },
+                          "RightHand": { "at": [0.3, 1.2, 0.3], "blade": [0, 1, 0] } }] },
     "PointLeft": { "like": "Point", "mirror": true },
     "Open": { "tracks": { "Lid.position": [[0, [0, 0, 0]], [1, [0, 2, 0], "Linear"]], "Lid.active": [[0, true], [0.8, false]],
                           "Lid/Animator.speed": [[0, 1], [1, 5]] } }
@@ -163,12 +164,13 @@ TEST_F(Animation, HandsAndHeadGoWhereKeysAndGoalsPutThem) {
     _game.Frames();
     EXPECT_LT(DistanceOf("LeftHand", {0.3f, 1.2f, 0.3f}), 0.002f);
     EXPECT_GT(animator.Bone("LeftHandSocket").Up().y, 0.999f);
+    EXPECT_GT(animator.Bone("Head").Forward().x, 0.999f);
 
     animator.ReachFor(Hand::Left, {0.2f, 1.5f, 0.4f}, 1);
-    animator.LookAt({100, 1.5f, 0}, 1);
+    animator.LookAt({100, 1.5f, 100}, 1);
     _game.Frames();
     EXPECT_LT(DistanceOf("LeftHand", {0.2f, 1.5f, 0.4f}), 0.002f);
-    EXPECT_GT(animator.Bone("Head").Forward().x, 0.999f);
+    EXPECT_NEAR(ToEuler(animator.Bone("Head").Rotation()).y, 45, 1);
 }
 
 TEST_F(Animation, AClipPlayerMovesObjectsAndFields) {
