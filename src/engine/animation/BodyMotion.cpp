@@ -67,7 +67,8 @@ Pose BodyMotion::PoseAt(float seconds) const {
         const Vec3 swung = base.position + base.rotation * Normalized(column[kSwing]) * column[kSwing].w;
         const float standing = column[kStand].w;
         pose.Reach(limb, Lerp(swung, Vec3(column[kStand]) - root, standing), base.rotation * Vec3(column[kBend]));
-        pose.Orient(limb.end, Slerp(base.rotation * AsRotation(column[kSwingTurn]), AsRotation(column[kStandTurn]), standing));
+        pose.Orient(limb.end,
+                    Slerp(base.rotation * AsRotation(column[kSwingTurn]), AsRotation(column[kStandTurn]), standing));
         column += kColumnsPerLimb;
     }
     return pose;
