@@ -16,6 +16,8 @@ constexpr int kDrawCallBudget = 150;
 void Gallery(const GameOptions& options, const Path& folder, const std::string& only) {
     std::vector<std::string> faults;
     const auto photograph = [&](const Path& name) {
+        // The first frame of a view also draws the shadows of all that stands still, which later frames keep.
+        Renderer::CaptureFrame();
         SaveScreenshot(folder / name);
         const FrameCost cost = Renderer::LastFrame();
         fmt::print("{}: {} triangles, {} draw calls\n", (folder / name).string(), cost.triangles, cost.drawCalls);
