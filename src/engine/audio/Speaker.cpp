@@ -7,6 +7,7 @@
 #include "engine/core/Bytes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GameOptions.h"
+#include "engine/platform/Hush.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 
@@ -36,6 +37,7 @@ Speaker::~Speaker() {
 void Speaker::OpenDevice() {
     // The limiter catches the rare moment when several loud effects fall together.
     constexpr ALCint kSettings[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const Hush hush;
     _device.reset(alcOpenDevice(nullptr));
     if (_device) _context = alcCreateContext(_device.get(), kSettings);
     if (!_context) LogWarning("There is no sound device; the game will be silent");

@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Globals.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Hush.h"
 #include "engine/platform/Input.h"
 
 namespace Velmora::Engine {
@@ -22,6 +23,7 @@ public:
 
     void Open() {
         const bool interactive = Global<GameOptions>().interactive;
+        const Hush hush;
         StartVideo(interactive);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
