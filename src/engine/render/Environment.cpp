@@ -19,6 +19,11 @@ Vec3 Environment::ToSun() const {
     return FromEuler({-sunHeight, sunBearing, 0}) * kForward;
 }
 
+float Environment::LampStrength() const {
+    const float daylight = (sunlight.g + skyLight.g) * intensity;
+    return Lerp(1.0f, 0.22f, InverseLerp(1.15f, 1.75f, daylight));
+}
+
 void Environment::OnEnable() {
     LiveSet<Environment>::Join(this);
 }

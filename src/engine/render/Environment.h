@@ -12,6 +12,8 @@ public:
     static const Environment* Current();
 
     Vec3 ToSun() const;
+    /// How much lamps count: fully at night, and little in sunshine, which they would bleach.
+    float LampStrength() const;
 
     VELMORA_FIELDS(sunBearing, sunHeight, sunlight, skyLight, groundLight, rimLight, shadeTint, intensity, wash,
                    shadowDistance, haze, hazeStart, hazeEnd, hazeAmount, hasSky, horizon, lowSky, zenith, sunGlow,
@@ -21,7 +23,7 @@ public:
     float sunBearing = 235;
     float sunHeight = 42;
     /// What a white surface shows when it faces the sun, and in shade when it faces up or down.
-    Color sunlight{1.2f, 1.11f, 0.94f};
+    Color sunlight{1.16f, 1.08f, 0.93f};
     Color skyLight{0.6f, 0.64f, 0.78f};
     Color groundLight{0.66f, 0.54f, 0.52f};
     /// Added at the edges of characters.

@@ -49,6 +49,10 @@ Color Painter::Daylight() const {
     return (Lerp(environment.skyLight, environment.sunlight, 0.7f) * environment.intensity).WithAlpha(1);
 }
 
+float Painter::LampStrength() const {
+    return _shot->environment.LampStrength();
+}
+
 Painter::Run& Painter::RunFor(const Sprite* sprite) {
     const Texture* const texture = sprite ? &Texture::PageOf(*sprite) : nullptr;
     const auto fits = [&](const Run& run) {

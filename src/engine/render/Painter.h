@@ -38,6 +38,7 @@ public:
     Vec3 ToEye(Vec3 point) const;
     /// The scene's light on something with no particular side, such as smoke.
     Color Daylight() const;
+    float LampStrength() const;
 
     /// `right` and `up` lead from the centre to the edges. One that is out of view costs nothing.
     void Quad(const Sprite* sprite, Vec3 centre, Vec3 right, Vec3 up, Color color);

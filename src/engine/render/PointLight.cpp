@@ -30,7 +30,7 @@ void PointLight::Paint(Painter& painter) const {
     // Nearer the camera than the lamp, so that the wall behind it does not cut the glow.
     const Vec3 centre = Owner().Position() + painter.ToEye(Owner().Position()) * (halo * 0.3f);
     painter.Quad(&Resource<Sprite>("effects/Dot"), centre, painter.Right() * (halo / 2), painter.Up() * (halo / 2),
-                 color.WithAlpha(Clamp01(Brightness() * 0.4f)));
+                 color.WithAlpha(Clamp01(Brightness() * painter.LampStrength() * 0.4f)));
 }
 
 }  // namespace Velmora::Engine

@@ -58,7 +58,7 @@ void PaintBlobShadows(const std::vector<Subject>& subjects, const Shot& shot, Pa
     std::vector<Vec3> taken;
     for (const Subject& subject : subjects) {
         if (!subject.isInView || !subject.view->castsShadow || subject.distance > kFarthestSeen) continue;
-        if (!subject.IsSkinned()) {
+        if (!subject.IsFigure()) {
             if (!shot.toShadow) PaintUnderProp(subject, subjects, painter);
             continue;
         }

@@ -45,6 +45,11 @@ bool Subject::IsSkinned() const {
     return !Shape().bones.empty();
 }
 
+bool Subject::IsFigure() const {
+    constexpr float kTallestFigure = 4;
+    return IsSkinned() && Shape().bounds.Size().y < kTallestFigure;
+}
+
 bool Subject::IsSettled() const {
     return cache->age >= kSettledAge;
 }

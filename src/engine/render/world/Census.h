@@ -42,6 +42,8 @@ struct Subject {
     const Model& Shape() const { return *view->model; }
     const Bounds& Box() const { return cache->bounds; }
     bool IsSkinned() const;
+    /// A person or an animal, unlike a sail with bones to furl it by.
+    bool IsFigure() const;
     /// It has been there for a while, or came with its scene.
     bool IsSettled() const;
     /// Settled, and it has never moved: what is worked out from it can be kept.

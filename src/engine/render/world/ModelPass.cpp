@@ -78,7 +78,7 @@ void DrawParts(const Subject& subject, const Shot& shot, bool blended) {
     for (const Part& part : PartsOf(subject)) {
         if (part.isBlended != blended) continue;
         Program& program = UsePlacing(subject, ShadowDefine(shot) + (part.texture ? " TEXTURED" : ""));
-        SetLook(program, shot, part, subject.IsSkinned());
+        SetLook(program, shot, part, subject.IsFigure());
         subject.Shape().Buffer(part.mesh).Draw();
     }
 }

@@ -100,13 +100,13 @@ void main() {
     vec3 color = shade + paint * LampLight(p, n) + uSkyLight * edge * aFinish.w * 0.3;
     color += uRim * edge * (n.y * 0.35 + 0.65) * (paint + 0.4);
     color = mix(color, paint * 1.15, aFinish.z);
-    color += uGlow * (paint * 0.3 + vec3(0.55, 0.42, 0.1) * (0.4 + edge));
+    color += uGlow * (paint * 0.4 + vec3(0.6, 0.46, 0.1) * (0.18 + edge));
     float haze = Haze(distance) * (1.0 - 0.6 * aFinish.z);
     color = mix(mix(color, vec3(1.0, 0.96, 0.88), uFlash), uHaze.rgb, haze);
     sunlit *= (1.0 - aFinish.z) * (1.0 - uFlash) * (1.0 - haze);
 
 #ifdef SHADOWED
-    vShadow = (uToShadow * vec4(p + (n * (toward < 0.0 ? -1.5 : 1.5) + uToSun) * uShadowTexel, 1.0)).xyz;
+    vShadow = (uToShadow * vec4(p + (n * (toward < 0.0 ? -1.1 : 1.1) + uToSun * 0.3) * uShadowTexel, 1.0)).xyz;
     vSunlit = sunlit;
     vColor = vec4(color, aColor.a * uTint.a);
 #else
@@ -173,7 +173,8 @@ in vec4 vRipples;
 in vec3 vToEye, vShadow;
 in vec2 vShore;
 uniform sampler2D uRipples, uShore;
-uniform vec3 uDeep, uShallows, uSand, uFoam, uMirrored, uGlints;
+uniform vec3 uDeep, uShallows, uSand, uFoam, uMirrored;
+uniform vec4 uGlints;
 out vec4 oColor;
 
 float Above(float value, float threshold, float sharpness) {
@@ -195,8 +196,8 @@ void main() {
     color *= 1.0 + 0.07 * Above(height, 0.1, 14.0) + slope.y * 0.16;
 
     float grazing = clamp(1.0 - toEye.y - dot(slope, toEye.xz) * 0.22, 0.0, 1.0);
-    grazing *= grazing; grazing *= grazing;
-    color = mix(color, uMirrored, grazing * grazing * 0.42);
+    grazing *= grazing; grazing *= grazing; grazing *= grazing;
+    color = mix(color, uMirrored, grazing * 0.46);
 
     // Surf: a lip that breathes at the waterline, and broken lines that roll in toward it.
     float near = shore.r + height * 0.22;
@@ -206,14 +207,15 @@ void main() {
     color = mix(color, uFoam, max(lip, lines * 0.8));
 
     vec2 miss = toEye.xz + uToSun.xz - slope * 0.9;
-    float path = max(1.0 - dot(miss, miss) * 3.0, 0.0);
-    vec3 glint = uGlints * (Above(height + path * 0.5 + chop.w * 0.2, 0.47, 14.0) * 0.7 + path * path * 0.2);
+    float path = max(1.0 - dot(miss, miss) * 6.0, 0.0) * uEye.w;
+    float glint = Above(height + path * 0.42 + chop.w * 0.2, 0.45 + 0.12 * toEye.y, 12.0) * 0.7 + path * path * 0.3;
 #ifdef SHADOWED
     float sun = texture(uShadowMap, vShadow + vec3(slope * 0.003, 0.0));
     color *= mix(vec3(0.66, 0.74, 0.86), vec3(1.0), sun);
     glint *= sun;
 #endif
-    oColor = vec4(mix(color + glint, uHaze.rgb, Haze(distance) * 0.6), 1.0);
+    color = mix(color, uGlints.rgb, min(glint * uGlints.a, 1.0));
+    oColor = vec4(mix(color, uHaze.rgb, Haze(distance) * 0.6), 1.0);
 }
 )"};
 

@@ -36,7 +36,7 @@ std::vector<Vec4> ChooseLamps(const Shot& shot) {
     std::vector<Vec4> lamps;
     for (const PointLight* light : lights) {
         lamps.emplace_back(light->Owner().Position(), 1 / (light->range * light->range));
-        lamps.push_back(light->color.Rgba() * light->Brightness());
+        lamps.push_back(light->color.Rgba() * light->Brightness() * shot.environment.LampStrength());
     }
     return lamps;
 }

@@ -20,7 +20,7 @@ void SetColors(Program& program, const Water& water, const Environment& environm
     program.Set("uSand", water.sand.Rgb() * light);
     program.Set("uFoam", water.foam.Rgb() * light);
     program.Set("uMirrored", Lerp(environment.lowSky, environment.zenith, 0.25f).Rgb());
-    program.Set("uGlints", environment.sunGlow.Rgb() * water.glints);
+    program.Set("uGlints", Vec4(environment.sunGlow.Rgb() + 0.15f, water.glints));
 }
 
 }  // namespace
