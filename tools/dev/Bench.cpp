@@ -94,7 +94,7 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
 
 void Bench(const GameOptions& options, const std::string& only) {
     std::vector<std::string> scenes = MainScenes(options);
-    scenes.insert(scenes.end(), {"dev/Harbour", "dev/ManyWidgets", std::string(kCrowdScene)});
+    scenes.insert(scenes.end(), {"dev/Arena", "dev/Harbour", "dev/ManyWidgets", std::string(kCrowdScene)});
     std::erase_if(scenes, [&](const std::string& scene) { return scene.find(only) == std::string::npos; });
     // Any other scene is measured when it is asked for by its whole name.
     if (scenes.empty()) scenes.push_back(only);

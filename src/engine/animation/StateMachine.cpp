@@ -6,7 +6,7 @@
 namespace Velmora::Engine {
 namespace {
 
-constexpr float kLayerFadeSeconds = 0.1f;
+constexpr float kLayerFadeSeconds = 0.06f;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "beatemup/combat/fighter/EnemyController.h"
 
+#include "beatemup/combat/actions/MoveAction.h"
 #include "beatemup/combat/ai/AIState.h"
 #include "beatemup/combat/rules/AIBehaviorModel.h"
 #include "beatemup/combat/rules/EnemyCharacterData.h"
@@ -58,7 +59,10 @@ void EnemyController::TransitionToState(AIState* targetState) {
 }
 
 void EnemyController::DeactivateBehaviour() {
-    if (_state != _nothinghState) _cachedState = std::exchange(_state, _nothinghState);
+    if (_state == _nothinghState) return;
+    _cachedState = std::exchange(_state, _nothinghState);
+    // No state is left to end a walk that he was in the middle of.
+    MoveStopAction().Execute(*this);
 }
 
 void EnemyController::ActivateBehaviour() {
