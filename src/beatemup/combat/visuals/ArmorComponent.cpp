@@ -17,6 +17,7 @@ void ArmorComponent::OnStart() {
 
 void ArmorComponent::OnEnable() {
     _enemyModule->_onHitArmorBreak.Add(this, &ArmorComponent::Break);
+    if (Ref(Owner().Get<EnemyController>())->IsEnabled()) Show(_enemyModule->EnemyData()._armorParts);
 }
 
 void ArmorComponent::OnDisable() {
