@@ -8,6 +8,7 @@ void InstallGame(Types& types) {
     InstallCommonWidgets(types);
     InstallSaves(types);
     InstallServiceScreens(types);
+    InstallTitle(types);
     InstallShipRules(types);
     InstallItemRules(types);
     InstallQuestRules(types);

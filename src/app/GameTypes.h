@@ -17,6 +17,7 @@ void InstallSound(Types& types);
 void InstallCommonWidgets(Types& types);
 void InstallSaves(Types& types);
 void InstallServiceScreens(Types& types);
+void InstallTitle(Types& types);
 void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);

@@ -109,4 +109,15 @@ std::string EncodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
+bool IsAlphanumeric(std::u32string_view codes) {
+    bool followsLetter = false;
+    for (const char32_t code : codes) {
+        const utf8proc_category_t kind = utf8proc_category(static_cast<utf8proc_int32_t>(code));
+        const bool isMark = kind == UTF8PROC_CATEGORY_MN || kind == UTF8PROC_CATEGORY_MC;
+        followsLetter = (kind >= UTF8PROC_CATEGORY_LU && kind <= UTF8PROC_CATEGORY_LO) || (isMark && followsLetter);
+        if (!followsLetter && kind != UTF8PROC_CATEGORY_ND) return false;
+    }
+    return true;
+}
+
 }  // namespace Velmora::Engine

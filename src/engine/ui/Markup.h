@@ -27,5 +27,7 @@ std::vector<Letter> ReadLetters(std::string_view text, bool isRich);
 /// A byte that is not valid UTF-8 becomes the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// Only letters and decimal digits, of any script. Vowel signs and accents count as part of the letter before them.
+bool IsAlphanumeric(std::u32string_view codes);
 
 }  // namespace Velmora::Engine

@@ -31,6 +31,7 @@ void TextField::Focus() {
     *kFocused = this;
     Screen::SetTextInput(true);
     ShowState();
+    onFocus.Raise();
 }
 
 void TextField::Unfocus() {

@@ -22,11 +22,12 @@ public:
 
     void OnClick(const Pointer&) override { Focus(); }
 
-    VELMORA_FIELDS_WITH(Control, _text, maxLength, _label, _placeholder, onValueChanged, onEndEdit, onSubmit)
+    VELMORA_FIELDS_WITH(Control, _text, maxLength, _label, _placeholder, onFocus, onValueChanged, onEndEdit, onSubmit)
     VELMORA_HANDLERS_WITH(Control, SetText, Focus)
 
     /// In characters.
     int maxLength = 24;
+    Event<> onFocus;
     Event<const std::string&> onValueChanged, onEndEdit;
     /// Return was pressed. Follows `onEndEdit`.
     Event<const std::string&> onSubmit;
