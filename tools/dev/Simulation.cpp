@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Stage.h"
 
 namespace Velmora::Dev {
@@ -11,10 +12,11 @@ Path ProjectFolder() {
     return std::filesystem::canonical(ProgramFolder() / "content").parent_path();
 }
 
-Simulation::Simulation(GameOptions options, const std::string& save) {
+Simulation::Simulation(GameOptions options, const std::string& saves) {
     if (options.dataFolder.empty()) options.dataFolder = _temporary.Location();
-    if (!save.empty())
-        WriteFile(options.dataFolder / "PlayerSlots/Slot_1.json", ReadFile(ProjectFolder() / "tests/saves" / save));
+    for (int slot = 1; const std::string_view save : Split(saves, ','))
+        WriteFile(options.dataFolder / fmt::format("PlayerSlots/Slot_{}.json", slot++),
+                  ReadFile(ProjectFolder() / "tests/saves" / save));
     _game.emplace(options, InstallGame);
     Global<Log>().printsErrors = false;
     Global<Stage>().Load(0);

@@ -11,8 +11,8 @@ namespace Velmora::Dev {
 class Simulation {
 public:
     /// Starts the game in its first scene. Without a data folder it gets a temporary one.
-    /// `save`, if given, is a file of tests/saves/ that is copied into the first slot.
-    explicit Simulation(GameOptions options, const std::string& save = "");
+    /// `saves` names files of tests/saves/, separated by commas, to copy into the slots.
+    explicit Simulation(GameOptions options, const std::string& saves = "");
 
     void Frame(bool draw = false);
     void Frames(int count);

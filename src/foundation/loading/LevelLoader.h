@@ -18,6 +18,7 @@ class LevelLoader final : public Singleton<LevelLoader> {
 public:
     /// Takes the place of a load that is still under way.
     void LoadLevel(int sceneIndex, float delay);
+    bool IsShown() const { return _loadingScreen && _loadingScreen->IsActive(); }
 
     VELMORA_FIELDS(_dataSceneManager, _loadingTooltipData, _loadingScreen, _loadingSlider, _loadingText, _tooltipText,
                    _canvasGroup, _fadeRate)

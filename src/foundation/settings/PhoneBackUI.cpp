@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "foundation/flow/DataSceneManager.h"
+#include "foundation/loading/LevelLoader.h"
 
 namespace Velmora {
 namespace {
@@ -24,7 +25,9 @@ void PhoneBackUI::OnStart() {
 }
 
 void PhoneBackUI::OnUpdate() {
-    if (Input::WasKeyPressed("Escape") && !IsIn(Scenes::Story)) ActivateMenu();
+    if (!Input::WasKeyPressed("Escape") || IsIn(Scenes::Story)) return;
+    // Behind the loading screen the question would be answered unseen.
+    if (!LevelLoader::Instance()->IsShown()) ActivateMenu();
 }
 
 void PhoneBackUI::ActivateMenu() {
