@@ -5,6 +5,7 @@ namespace Velmora {
 void InstallGame(Types& types) {
     InstallFoundation(types);
     InstallSound(types);
+    InstallDeveloperComponents(types);
     InstallCommonWidgets(types);
     InstallSaves(types);
     InstallServiceScreens(types);

@@ -14,6 +14,7 @@ void InstallGame(Types& types);
 // The list is kept in app/types/, a file for each area, so that no one file has to include the whole game.
 void InstallFoundation(Types& types);
 void InstallSound(Types& types);
+void InstallDeveloperComponents(Types& types);
 void InstallCommonWidgets(Types& types);
 void InstallSaves(Types& types);
 void InstallServiceScreens(Types& types);
