@@ -13,6 +13,7 @@ void InstallGame(Types& types) {
     InstallShipRules(types);
     InstallItemRules(types);
     InstallQuestRules(types);
+    InstallPlatforming(types);
     InstallFighters(types);
 }
 

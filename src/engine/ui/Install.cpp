@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VirtualControls.h"
 #include "engine/ui/WidgetPainter.h"
 
 namespace Velmora::Engine {
@@ -23,6 +24,7 @@ void InstallUi(Types& types) {
     types.Add<Canvas, Widget, RowLayout, ColumnLayout, GridLayout, Image, Label, FadeGroup, Mask, Appear,
               KeepOnScreen>();
     types.Add<Button, Toggle, ToggleGroup, Slider, ScrollView, TextField, Dropdown, PointerEvents>();
+    types.Add<VirtualButton, AxisButton>();
     for (const char* key : {"anchor", "pivot", "offset", "size", "margin", "maxWidth", "flex", "floating", "touchable",
                             "touchArea", "key"})
         types.AddShorthand(key, {"Widget", key});

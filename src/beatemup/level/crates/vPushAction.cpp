@@ -67,10 +67,11 @@ bool vPushAction::PerformingAction() const {
 
 void vPushAction::TriggerEnter() {
     if (!PerformingAction()) return _isPushing ? ExitPush() : EnterPush();
-    Trace(fmt::format(
-        "Player is Prefroming Action\n pushActionTemporary is null: {} customAction: {} isJumping: {} IsInTransition: {}",
-        FlagText(!_pushActionTemporary), FlagText(_motor->IsInCustomAction()), FlagText(_motor->IsJumping()),
-        FlagText(_motor->_animator->IsInTransition())));
+    Trace(
+        fmt::format("Player is Prefroming Action\n pushActionTemporary is null: {} customAction: {} isJumping: {} "
+                    "IsInTransition: {}",
+                    FlagText(!_pushActionTemporary), FlagText(_motor->IsInCustomAction()),
+                    FlagText(_motor->IsJumping()), FlagText(_motor->_animator->IsInTransition())));
 }
 
 void vPushAction::EnterPush() {

@@ -1,5 +1,6 @@
 #include "beatemup/level/objects/CannonInteractable.h"
 
+#include "beatemup/level/objects/InteractableHandler.h"
 #include "engine/physics/Body.h"
 
 namespace Velmora {
@@ -8,11 +9,12 @@ void CannonInteractable::OnStart() {
     if (_cannonball) _cannonball->isKinematic = true;
 }
 
-void CannonInteractable::Interact(InteractableHandler*) {
+void CannonInteractable::Interact(InteractableHandler* controller) {
     constexpr float kForce = 1000;
     constexpr float kBallSeconds = 5;
     if (!_cannonball || _cannonballFired) return;
     _cannonballFired = true;
+    if (controller) controller->ReachOut();
     _cannonball->isKinematic = false;
     _cannonball->AddForce(_cannonball->Owner().Forward() * kForce);
     _cannonball->After(kBallSeconds, [ball = _cannonball] { ball->Owner().Destroy(); });

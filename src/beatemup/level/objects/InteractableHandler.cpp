@@ -5,6 +5,7 @@
 #include "beatemup/level/objects/DestructableDrop.h"
 #include "beatemup/level/player/TriggerActions.h"
 #include "beatemup/level/player/v2_5DController_Velmora.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/Control.h"
@@ -131,6 +132,11 @@ void InteractableHandler::ActivateInteractMessage(const std::string& message, fl
     _interactMessagePanel->GetInChildren<Label>(Hidden::Include)->SetText(message);
     _interactMessagePanel->SetActive(true);
     _messageRoutine = After(time, [this] { _interactMessagePanel->SetActive(false); });
+}
+
+void InteractableHandler::ReachOut() const {
+    constexpr float kFade = 0.06f;
+    if (!_v2_5DController->IsCrouching()) _v2_5DController->_animator->CrossFade("ReachOut", kFade);
 }
 
 void InteractableHandler::BlockInteraction(float duration) {

@@ -42,6 +42,8 @@ public:
     void ResetLockOn() const;
     void ActivateInteractMessage(const std::string& message, float time);
     void BlockInteraction(float duration);
+    /// Shows her working something with her hand.
+    void ReachOut() const;
 
     VELMORA_FIELDS(_interactSprite, _destorySprite, _shootTarget, _interactableLayerMask, _shootEvents, _interactButton,
                    _distanceToInteract, _interactMessagePanel)

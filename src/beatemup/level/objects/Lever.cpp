@@ -1,5 +1,6 @@
 #include "beatemup/level/objects/Lever.h"
 
+#include "beatemup/level/objects/InteractableHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -19,10 +20,11 @@ void Door::ReciveState(InteractableElementState nextState) {
     Ref(Owner().Get<Collider>())->SetEnabled(nextState == Close);
 }
 
-void Lever::Interact(InteractableHandler*) {
+void Lever::Interact(InteractableHandler* controller) {
     const bool isSingle = _switchBehaviour == SwitchBehaviour::Single;
     if (isSingle && _wasInteracted) return;
     _wasInteracted = true;
+    if (controller) controller->ReachOut();
     _currentState = isSingle || _currentState == Close ? Open : Close;
     _target->ReciveState(_currentState);
     _onSwitched.Raise();

@@ -72,6 +72,10 @@ void v2_5DController_Velmora::FreeMovement() {
     if (!IsInCombat) CharacterMotor::FreeMovement();
 }
 
+void v2_5DController_Velmora::ApplyRootMotion(Vec3 movement, Quat turn) {
+    if (!IsInCombat) CharacterMotor::ApplyRootMotion(movement, turn);
+}
+
 void v2_5DController_Velmora::StrafeVelocity(float strength) {
     constexpr float kResponse = 20;
     if (_lockRotation) return;

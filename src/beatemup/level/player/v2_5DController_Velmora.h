@@ -52,6 +52,7 @@ private:
     void UpdateMotor() override;
     void FreeMovement() override;
     void StrafeVelocity(float strength) override;
+    void ApplyRootMotion(Vec3 movement, Quat turn) override;
 
     void AddAnimatorEvent(std::string_view eventName, std::function<void()> action);
     void AddSoundEvents();
