@@ -14,6 +14,7 @@ void InstallGame(Types& types) {
     InstallItemRules(types);
     InstallQuestRules(types);
     InstallPlatforming(types);
+    InstallTownHub(types);
     InstallFighters(types);
 }
 

@@ -23,6 +23,7 @@ void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);
 void InstallPlatforming(Types& types);
+void InstallTownHub(Types& types);
 void InstallFighters(Types& types);
 
 }  // namespace Velmora
