@@ -13,6 +13,7 @@ void InstallGame(Types& types) {
     InstallShipRules(types);
     InstallItemRules(types);
     InstallQuestRules(types);
+    InstallTavern(types);
     InstallPlatforming(types);
     InstallTownHub(types);
     InstallFighters(types);

@@ -22,6 +22,7 @@ void InstallTitle(Types& types);
 void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);
+void InstallTavern(Types& types);
 void InstallPlatforming(Types& types);
 void InstallTownHub(Types& types);
 void InstallFighters(Types& types);

@@ -14,7 +14,7 @@ void AudioFamily<Tag>::OnRead(const Json&) {
         const float volume = _volumes.contains(tag) ? _volumes.at(tag) : _volume;
         if (SoundClip::Exists(clip))
             _files[tag] = {static_cast<int>(tag), EnumName(tag), &Resource<SoundClip>(clip), volume};
-        else if (!_optional)
+        else
             _missing.push_back(clip);
     }
 }

@@ -28,7 +28,7 @@ public:
     /// The clips that the folder lacks.
     const std::vector<std::string>& Missing() const { return _missing; }
 
-    VELMORA_FIELDS(_folder, _volume, _volumes, _optional)
+    VELMORA_FIELDS(_folder, _volume, _volumes)
     void OnRead(const Json&);
 
 private:
@@ -36,8 +36,6 @@ private:
     float _volume = 100;
     /// The tags whose volume is not the family's.
     std::map<Tag, float> _volumes;
-    /// Tags of this family may go without a clip.
-    bool _optional = false;
     std::map<Tag, AudioFile> _files;
     std::vector<std::string> _missing;
 };

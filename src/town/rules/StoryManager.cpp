@@ -1,9 +1,27 @@
 #include "town/rules/StoryManager.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
+#include "engine/data/Content.h"
 #include "foundation/save/Validation.h"
 
 namespace Velmora {
+namespace {
+
+std::string WordsOf(StoryMissions voiceOver) {
+    const std::string script = "sound/narration/" + EnumName(voiceOver) + ".txt";
+    const std::optional<Path> file = Content::Find(script);
+    if (!file) throw Error("there is no content/{}", script);
+    return ReplaceAll(std::string(Trim(ReadFile(*file))), "\n", " ");
+}
+
+}  // namespace
+
+void StoryMission::OnLoad() {
+    _questBeginText = WordsOf(_storyMissionSoundBegin);
+    _questEndText = WordsOf(_storyMissionSoundEnd);
+}
 
 StoryMission* StoryManager::GetCurrentStoryMission() const {
     return AreMissionLeft() ? _storyMissions[_finishedChapters.size()] : nullptr;

@@ -19,8 +19,7 @@ enum class StoryMissionPart { Beginning, End };
 /// One chapter: a level with a narration before it and another after it.
 class StoryMission final : public Asset {
 public:
-    VELMORA_FIELDS(_missionName, _questData, _thisChapter, _beatemupScene, _townScene, _town, _questBeginText,
-                   _questEndText, _storyMissionSoundBegin, _storyMissionSoundEnd)
+    VELMORA_FIELDS(_missionName, _questData, _thisChapter, _beatemupScene, _townScene, _town, _storyMissionSoundBegin, _storyMissionSoundEnd)
 
     std::string _missionName = "noname";
     QuestData* _questData = nullptr;
@@ -30,12 +29,16 @@ public:
     SceneReference_SO* _townScene = nullptr;
     /// The port whose tavern offers the mission.
     PortNames _town{};
+    /// The words of the two voice-overs, read from their scripts.
     std::string _questBeginText;
     std::string _questEndText;
     StoryMissions _storyMissionSoundBegin = StoryMissions::IntroBegin;
     StoryMissions _storyMissionSoundEnd = StoryMissions::IntroEnd;
     /// Which narration is told next. Never saved.
     StoryMissionPart _storyMissionPart = StoryMissionPart::Beginning;
+
+private:
+    void OnLoad() override;
 };
 
 /// The chain of story missions, played strictly in the order of the list.
