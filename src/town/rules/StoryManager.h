@@ -19,7 +19,8 @@ enum class StoryMissionPart { Beginning, End };
 /// One chapter: a level with a narration before it and another after it.
 class StoryMission final : public Asset {
 public:
-    VELMORA_FIELDS(_missionName, _questData, _thisChapter, _beatemupScene, _townScene, _town, _storyMissionSoundBegin, _storyMissionSoundEnd)
+    VELMORA_FIELDS(_missionName, _questData, _thisChapter, _beatemupScene, _townScene, _town, _storyMissionSoundBegin,
+                   _storyMissionSoundEnd)
 
     std::string _missionName = "noname";
     QuestData* _questData = nullptr;
