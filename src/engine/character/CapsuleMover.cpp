@@ -51,14 +51,20 @@ bool CapsuleMover::IsGentle(Vec3 normal) const {
     return normal.y >= std::cos(glm::radians(slopeLimit));
 }
 
-// Against an edge the contact is steep however flat the top is, so the top is looked at just beyond the edge.
+bool CapsuleMover::HasFloor(Vec3 from, float depth) const {
+    constexpr float kAbove = 0.1f;
+    const auto floor = Physics::Raycast({from + kUp * kAbove, -kUp}, kAbove + depth, filter);
+    return floor && IsGentle(floor->normal);
+}
+
+// Against an edge the contact is steep however flat the top is. An edge ahead holds if there is a floor just beyond it,
+// and one behind if it is only a stair.
 bool CapsuleMover::Supports(const Hit& hit, float heading) const {
-    constexpr float kInset = 0.03f, kAbove = 0.1f;
+    constexpr float kInset = 0.03f;
     if (IsGentle(hit.normal)) return true;
-    if (hit.normal.y <= 0 || hit.normal.x * heading >= 0) return false;
-    const Vec3 overTop = hit.point + Vec3(std::copysign(kInset, heading), kAbove, 0);
-    const auto top = Physics::Raycast({overTop, -kUp}, 2 * kAbove, filter);
-    return top && IsGentle(top->normal);
+    if (hit.normal.y <= 0 || heading == 0) return false;
+    if (hit.normal.x * heading > 0) return HasFloor(feet, stepHeight);
+    return HasFloor(hit.point + kRight * std::copysign(kInset, heading), kInset);
 }
 
 std::optional<Hit> CapsuleMover::Settle(float reach, float heading) {

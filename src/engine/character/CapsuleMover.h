@@ -36,6 +36,7 @@ private:
     /// Goes down to the ground if that is within reach, and otherwise stays. Gives what it met, ground or not.
     std::optional<Hit> Settle(float reach, float heading);
     bool IsGentle(Vec3 normal) const;
+    bool HasFloor(Vec3 from, float depth) const;
     bool Supports(const Hit& hit, float heading) const;
 };
 

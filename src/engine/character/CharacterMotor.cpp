@@ -173,7 +173,9 @@ void CharacterMotor::Turn() {
     if (yaw == *_wantedYaw) StopTurning();
 }
 
-void CharacterMotor::ShapeCapsule() const {
+void CharacterMotor::ShapeCapsule() {
+    // Made low by a fall or a crate, it may have got under something.
+    if (!_isCrouching && _capsuleHeight > _capsule->height) _isCrouching = !Mover().HasRoomFor(_capsuleHeight);
     const bool isLowered = _isCrouching && _gait.crouchHeight < _capsuleHeight;
     _capsule->height = isLowered ? _gait.crouchHeight : _capsuleHeight;
     _capsule->centre = isLowered ? kUp * (_gait.crouchHeight / 2) : _capsuleCenter;
@@ -184,6 +186,7 @@ void CharacterMotor::Animate() const {
     const float speed = _body->velocity.x;
     _animator->DampFloat("InputMagnitude", std::abs(speed), kSmoothing, Time::Delta());
     _animator->DampFloat("InputVertical", speed * Owner().Forward().x, kSmoothing, Time::Delta());
+    _animator->SetFloat("Facing", Owner().Forward().x);
     _animator->SetFloat("VerticalVelocity", _airSpeed);
     _animator->SetBool("IsGrounded", _isGrounded);
     _animator->SetBool("IsJumping", _isJumping);

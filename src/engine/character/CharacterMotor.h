@@ -109,7 +109,7 @@ private:
     void MoveThroughAir(CapsuleMover& mover, float seconds);
     Vec3 GroundOffset() const;
     void Turn();
-    void ShapeCapsule() const;
+    void ShapeCapsule();
     void Animate() const;
 
     Ref<Collider> _capsule;

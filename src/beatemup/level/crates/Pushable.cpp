@@ -102,7 +102,7 @@ void Pushable::EndDrag() {
     StopFollowing();
     _settling = Start(FreezeAtRest());
     player._platformingInput->ActivateJumpAndCrouch(true);
-    player._body->velocity.x = player.IsKnockedDown() ? player._body->velocity.x : 0;
+    if (!player.IsKnockedDown()) player._body->velocity.x = 0;
     player.OnPushCrateAnimation(false);
     After(kExitSeconds, [this] {
         _v2_5DController->_animator->SetInt(ActionState, 0);
@@ -115,8 +115,10 @@ void Pushable::EndDrag() {
 
 /// A crate let go over an edge must land first.
 Routine Pushable::FreezeAtRest() {
-    co_await NextStep();
-    co_await Until([this] { return !_isKnockedback && std::abs(GetBody().velocity.y) < kRestingSpeed; });
+    constexpr float kSettlingSeconds = 0.3f;
+    do {
+        co_await Seconds(kSettlingSeconds);
+    } while (_isKnockedback || std::abs(GetBody().velocity.y) >= kRestingSpeed);
     GetBody().velocity = Vec3(0);
     GetBody().isKinematic = true;
 }
@@ -132,10 +134,19 @@ void Pushable::OnLateUpdate() {
 }
 
 /// One of the two has gone over an edge, or a blow or a fight has taken her hands off it.
-bool Pushable::HasLostGrip() const {
+bool Pushable::HasLostGrip() {
     constexpr float kLongestReach = 0.7f;
     const float height = Owner().Position().y - _v2_5DController->Owner().Position().y;
-    return std::abs(height - _gripHeight) > kLongestReach || !_v2_5DController->_animator->IsPlayingTag(kHoldingTag);
+    return std::abs(height - _gripHeight) > kLongestReach || !HasGroundWithin(kLongestReach) ||
+           !_v2_5DController->_animator->IsPlayingTag(kHoldingTag);
+}
+
+bool Pushable::HasGroundWithin(float depth) {
+    const Object& crate = GetBody().Owner();
+    const Bounds box = Ref(crate.Get<Collider>())->WorldBounds();
+    const BoxVolume slab{box.Centre(), box.Size() * Vec3(0.5f, 0, 0.5f)};
+    const QueryFilter solids{.layers = LayersTouching(crate.Layer()), .triggers = false, .ignore = &crate};
+    return Physics::Cast(slab, -kUp, box.Size().y / 2 + depth, solids).has_value();
 }
 
 // Every frame, as she moves, or the crate would judder in her hands.

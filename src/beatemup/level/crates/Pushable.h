@@ -46,7 +46,8 @@ private:
     void StartDrag(Direction playerSide);
     void EndDrag();
     void StopFollowing();
-    bool HasLostGrip() const;
+    bool HasLostGrip();
+    bool HasGroundWithin(float depth);
     void FollowHands();
     void PlayScraping() const;
     void UpdateSpeed();
