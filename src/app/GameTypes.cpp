@@ -17,6 +17,7 @@ void InstallGame(Types& types) {
     InstallPlatforming(types);
     InstallTownHub(types);
     InstallFighters(types);
+    InstallCombatScreens(types);
 }
 
 }  // namespace Velmora

@@ -26,5 +26,6 @@ void InstallTavern(Types& types);
 void InstallPlatforming(Types& types);
 void InstallTownHub(Types& types);
 void InstallFighters(Types& types);
+void InstallCombatScreens(Types& types);
 
 }  // namespace Velmora

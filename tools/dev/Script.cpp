@@ -1,5 +1,6 @@
 #include "dev/Script.h"
 
+#include "dev/FightBot.h"
 #include "dev/SavedGame.h"
 #include "dev/Target.h"
 #include "engine/core/Text.h"
@@ -61,6 +62,7 @@ void Script::Run(std::string_view line) {
         {"expect-save", {2, kAny, "KEY.PATH VALUE", &Script::ExpectSave}},
         {"ui", {0, 0, "", &Script::PrintWidgets}},
         {"key", {1, kAny, "NAME", &Script::Key}},
+        {"fight", {0, 0, "", &Script::Fight}},
         {"wait", {1, 1, "SECONDS", &Script::Wait}},
         {"open", {1, kAny, "SCENE", &Script::Open}},
         {"shot", {1, kAny, "FILE.png", &Script::Shot}},
@@ -183,6 +185,11 @@ void Script::Key(const Words& words) {
 
 void Script::Wait(const Words& words) {
     _game.Wait(ParseNumber(words[0]));
+}
+
+void Script::Fight(const Words&) {
+    if (!_game.WaitUntil(FightBot::IsFightOn)) throw Error("no fight has started");
+    if (!FightBot(_game, _hand).Fight()) throw Error("the fight was lost");
 }
 
 void Script::Open(const Words& words) {

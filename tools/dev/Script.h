@@ -42,6 +42,7 @@ private:
     void Expect(const Words& words);
     void ExpectNo(const Words& words);
     void ExpectSave(const Words& words);
+    void Fight(const Words& words);
     void Open(const Words& words);
     void Shot(const Words& words);
     void PrintWidgets(const Words& words);

@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 #include "beatemup/combat/rules/BeatemupGlobalStats.h"
+#include "beatemup/combat/rules/ComboAction.h"
 #include "beatemup/combat/rules/ComboCardDatabase.h"
+#include "engine/gesture/GesturePattern.h"
 #include "beatemup/level/rules/LevelReward.h"
 #include "beatemup/level/rules/QuestData.h"
 #include "beatemup/level/rules/QuestManager.h"

@@ -9,7 +9,9 @@ namespace Velmora::Engine {
 namespace {
 
 /// Convex regions that together are the filled part of a rectangle.
-std::vector<Region> FilledRegions(const Rect& rect, ImageFill fill, float amount) {
+std::vector<Region> FilledRegions(const Rect& rect, const Image& image) {
+    const ImageFill fill = image.fill;
+    const float amount = image.fillAmount;
     if (amount >= 1) return {Region()};
     if (fill != ImageFill::Clockwise && fill != ImageFill::Anticlockwise) {
         const int axis = fill == ImageFill::Left || fill == ImageFill::Right ? 0 : 1;
@@ -22,10 +24,14 @@ std::vector<Region> FilledRegions(const Rect& rect, ImageFill fill, float amount
         return {Region(sides.begin(), sides.end())};
     }
     const float way = fill == ImageFill::Clockwise ? 1 : -1;
-    const auto onward = [&](float turns) { return Vec2(way * std::cos(turns * 2 * kPi), -std::sin(turns * 2 * kPi)); };
+    const auto onward = [&](float turns) {
+        const float angle = (image.fillStart + turns) * 2 * kPi;
+        return Vec2(way * std::cos(angle), -std::sin(angle));
+    };
+    const Vec2 centre = rect.min + rect.Size() * image.fillCentre;
     std::vector<Region> wedges;
     for (float from = 0; from < amount; from += 0.5f)
-        wedges.push_back({{rect.Centre(), onward(from)}, {rect.Centre(), -onward(std::min(from + 0.5f, amount))}});
+        wedges.push_back({{centre, onward(from)}, {centre, -onward(std::min(from + 0.5f, amount))}});
     return wedges;
 }
 
@@ -53,7 +59,7 @@ void Image::Paint(WidgetPainter& painter) const {
     const Rect& area = painter.Area();
     const Rect picture = PictureRect(*sprite, area);
     const float light = glow * (0.7f + 0.3f * std::sin(static_cast<float>(Time::RealNow()) * 5));
-    for (Region& region : FilledRegions(Overlap(picture, area), fill, fillAmount)) {
+    for (Region& region : FilledRegions(Overlap(picture, area), *this)) {
         if (fit == ImageFit::Cover) std::ranges::copy(SidesOf(area), std::back_inserter(region));
         painter.DrawSprite(*sprite, picture, {color, region, light, _invertsMask}, borderScale);
     }

@@ -11,7 +11,7 @@ enum class ImageFit {
     Cover,
 };
 
-/// The edge or the way from which an image fills. The round ones start at the top.
+/// The edge or the way from which an image fills. 
 enum class ImageFill { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
 
 /// A sprite, stretched in nine slices if it has a border. With no sprite it shows nothing.
@@ -28,13 +28,17 @@ public:
     void Paint(WidgetPainter& painter) const override;
     bool StopsTouches() const override { return _sprite && color.a > 0; }
 
-    VELMORA_FIELDS(_sprite, color, fit, fill, fillAmount, borderScale, glow)
+    VELMORA_FIELDS(_sprite, color, fit, fill, fillAmount, fillCentre, fillStart, borderScale, glow)
     VELMORA_HANDLERS_WITH(Component, SetSprite, SetColor, SetAlpha, SetFillAmount)
 
     Color color;
     ImageFit fit = ImageFit::Auto;
     ImageFill fill = ImageFill::Left;
     float fillAmount = 1;
+    /// What a round fill turns about, in fractions of the picture. It may lie outside.
+    Vec2 fillCentre{0.5f};
+    /// Where a round fill starts, in turns from the top.
+    float fillStart = 0;
     float borderScale = 1;
     /// How strongly it throbs with light, from 0 to 1.
     float glow = 0;

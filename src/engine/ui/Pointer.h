@@ -27,6 +27,8 @@ public:
     virtual bool Covers(Vec2 /*screenPoint*/) const { return true; }
 
     virtual void OnPointerDown(const Pointer&) {}
+    /// In place of `OnPointerDown` and all that follows it, while its object is not interactable.
+    virtual void OnPointerRefused(const Pointer&) {}
     virtual void OnPointerMove(const Pointer&) {}
     /// The finger was lifted, wherever it was, or a drag has been taken over by an object further up.
     virtual void OnPointerUp(const Pointer&) {}

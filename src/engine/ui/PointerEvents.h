@@ -9,6 +9,7 @@ namespace Velmora::Engine {
 class PointerEvents final : public Component, public PointerHandler {
 public:
     void OnPointerDown(const Pointer&) override { onDown.Raise(); }
+    void OnPointerRefused(const Pointer&) override { onRefused.Raise(); }
     void OnPointerUp(const Pointer&) override { onUp.Raise(); }
     void OnClick(const Pointer&) override { onClick.Raise(); }
     void OnPointerEnter(const Pointer&) override { onEnter.Raise(); }
@@ -17,9 +18,9 @@ public:
     void OnDrag(const Pointer& pointer) override { onDrag.Raise(pointer.delta); }
     void OnDragEnd(const Pointer&) override { onEndDrag.Raise(); }
 
-    VELMORA_FIELDS(onDown, onUp, onClick, onEnter, onExit, onDrag, onEndDrag)
+    VELMORA_FIELDS(onDown, onRefused, onUp, onClick, onEnter, onExit, onDrag, onEndDrag)
 
-    Event<> onDown, onUp, onClick, onEnter, onExit;
+    Event<> onDown, onRefused, onUp, onClick, onEnter, onExit;
     /// With the movement in pixels.
     Event<Vec2> onDrag;
     Event<> onEndDrag;

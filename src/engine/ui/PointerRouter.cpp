@@ -68,7 +68,7 @@ void PointerRouter::FollowKeys() {
 void PointerRouter::PressByKey(const Widget& widget, std::string_view key) {
     const Vec2 point = widget.ScreenRect().Centre();
     const WidgetHit hit = HitTest(point);
-    if (!hit.interactable || hit.receiver != ReceiverOf(&widget.Owner())) return;
+    if (!hit.receiver || hit.receiver != ReceiverOf(&widget.Owner())) return;
     Contact& contact = _keys[std::string(key)];
     contact.pointer = {.id = --_lastKeyId, .position = point, .start = point};
     Press(contact, hit);
@@ -82,7 +82,10 @@ void PointerRouter::TurnWheel() {
 
 void PointerRouter::Press(Contact& contact, const WidgetHit& hit) {
     contact.origin = hit.receiver;
-    if (!hit.interactable) return;
+    if (!hit.interactable) {
+        Send(Remember(hit.receiver), &PointerHandler::OnPointerRefused, contact.pointer);
+        return;
+    }
     Hover(contact, hit.receiver);
     contact.pressed = Remember(hit.receiver);
     Send(contact.pressed, &PointerHandler::OnPointerDown, contact.pointer);

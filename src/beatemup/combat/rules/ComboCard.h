@@ -7,10 +7,13 @@
 #include "items/rules/InventorySaveData.h"
 
 namespace Velmora::Engine {
+class GesturePattern;
 class Sprite;
 }
 
 namespace Velmora {
+
+class ComboAction;
 
 struct GunshotBalanceData {
     VELMORA_FIELDS(_comboName, _durabilityBreak, _damageMultiplier)
@@ -44,8 +47,10 @@ public:
     /// Takes that level, from 1, and its row of the balance.
     virtual void SetRank(int rank, const ComboBalance& balance) = 0;
 
-    VELMORA_FIELDS(_comboSprite, _comboPatternSprite, _comboPatternSpriteCombat, _displayName)
+    VELMORA_FIELDS(_pattern, _action, _comboSprite, _comboPatternSprite, _comboPatternSpriteCombat, _displayName)
 
+    GesturePattern* _pattern = nullptr;
+    ComboAction* _action = nullptr;
     const Sprite* _comboSprite = nullptr;
     /// The pattern as the menus show it, and as the hint in a fight does.
     const Sprite* _comboPatternSprite = nullptr;
