@@ -14,6 +14,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/gesture/DrawArea.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"

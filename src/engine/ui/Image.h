@@ -11,7 +11,7 @@ enum class ImageFit {
     Cover,
 };
 
-/// The edge or the way from which an image fills. 
+/// The edge or the way from which an image fills.
 enum class ImageFill { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
 
 /// A sprite, stretched in nine slices if it has a border. With no sprite it shows nothing.

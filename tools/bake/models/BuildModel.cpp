@@ -88,8 +88,8 @@ std::optional<PortraitView> ReadIcon(Node& recipe) {
 BuiltModel BuildModel(const RecipeBook& book, const std::string& name) {
     const RecipeChoice choice = book.Find(name);
     const Json& file = *choice.file;
-    file.AllowOnly({"params", "import", "variants", "parts", "library", "skeleton", "occlusion", "reach", "ground",
-                    "icon", "shapes"});
+    file.AllowOnly({"extends", "params", "import", "variants", "parts", "library", "skeleton", "occlusion", "reach",
+                    "ground", "icon", "shapes"});
     Skeleton skeleton;
     Scope scope(book.Palette(), skeleton, StableHash(name));
     if (const Json* bones = file.Find("skeleton")) {

@@ -22,6 +22,14 @@ const Json* FindIn(const Json& file, std::string_view section, std::string_view 
     return members ? members->Find(name) : nullptr;
 }
 
+/// Gives a recipe that extends another every key of that one which it does not have itself.
+void Extend(Json& recipe, const Path& folder) {
+    const Json* baseName = recipe.IsObject() ? recipe.Find("extends") : nullptr;
+    if (!baseName) return;
+    for (const Json base = Json::Load(folder / (baseName->Text() + ".json")); const Json& member : base.Members())
+        if (!recipe.Find(member.Key())) recipe.Set(member.Key(), member);
+}
+
 }  // namespace
 
 RecipeBook RecipeBook::Load(const Path& content) {
@@ -29,6 +37,7 @@ RecipeBook RecipeBook::Load(const Path& content) {
     book._palette = Json::Load(content / "Palette.json");
     for (const Path& path : ListFiles(content / "models", ".json")) {
         File file{.json = Json::Load(path)};
+        Extend(file.json, content / "models");
         file.hash = StableHash(file.json.Dump());
         CollectMentions(file.json, file.mentions);
         book._files[NameBelow(content / "models", path)] = std::make_shared<const File>(std::move(file));

@@ -78,7 +78,8 @@ void CriticalAction::Execute(PlayerCombatController& player) {
     EnemyModule& enemy = player.EnemyTarget();
     if (!self.CanPerformAction()) return;
     enemy._firstCriticalSlashHit = enemy._secondCriticalSlashHit = self._isInComboAttack = false;
-    self._attackType = player._battleModule->IsInMinAttackRange(player) ? AttackType::Slash : AttackType::ThrustWithStep;
+    self._attackType =
+        player._battleModule->IsInMinAttackRange(player) ? AttackType::Slash : AttackType::ThrustWithStep;
     self._onComboAttack.Set(&player, [&] {
         self._isInComboAttack = true;
         RegisterDamage(player, AttackPosition::Torso, enemy._firstCriticalSlashHit);

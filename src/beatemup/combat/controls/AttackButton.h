@@ -21,7 +21,8 @@ struct AttackActionSprites {
     const Sprite* _disabled = nullptr;
 };
 
-/// The face of the control that aims at one height: whether the enemy is armoured there, and how far a thrust is charged.
+/// The face of the control that aims at one height: whether the enemy is armoured there, and how far a thrust is
+/// charged.
 class AttackButton final : public Component {
 public:
     void ShowArmor(bool isArmored) const;

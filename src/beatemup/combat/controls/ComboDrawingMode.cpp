@@ -10,14 +10,6 @@
 #include "foundation/sound/AudioManager.h"
 
 namespace Velmora {
-namespace {
-
-/// A pause holds.
-void SetScaleUnlessPaused(float scale) {
-    if (Time::Scale() > 0) Time::SetScale(scale);
-}
-
-}  // namespace
 
 void ComboDrawingMode::OnCreate() {
     if (!_comboRecognizer->SetComboPatterns(*_playerModule)) {
@@ -48,7 +40,8 @@ void ComboDrawingMode::OnDisable() {
 void ComboDrawingMode::OnComboTriggerDown(bool setActive) {
     _isComboUIActive = setActive;
     _resultWait.Stop();
-    SetScaleUnlessPaused(setActive ? _slowDownTimer : 1);
+    const bool isPaused = Time::Scale() == 0;
+    if (!isPaused) Time::SetScale(setActive ? _slowDownTimer : 1);
     _onSwitched.Raise();
     DrawArea& area = *_comboRecognizer->_patternDetector;
     area.pen.color = _comboLineColorOriginal;
@@ -73,11 +66,6 @@ void ComboDrawingMode::ComboEventResult(bool successful) {
     area.pen.color = successful ? _comboLineColorSuccess : _comboLineColorFail;
     VerifyCanDoComboAction();
     _resultWait = AfterRealTime(_comboResultCloseDelay * 2, [this] { OnComboTriggerDown(false); });
-}
-
-/// Closing the pause menu brings back full speed, which is too fast to draw in.
-void ComboDrawingMode::ApplyTimeScale() const {
-    if (_isComboUIActive) SetScaleUnlessPaused(_slowDownTimer);
 }
 
 }  // namespace Velmora

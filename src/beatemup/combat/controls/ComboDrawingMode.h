@@ -32,12 +32,10 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void OnUpdate() override { ApplyTimeScale(); }
 
     void VerifyCanDoComboAction() const;
     void UpdateComboBar() const;
     void ComboEventResult(bool successful);
-    void ApplyTimeScale() const;
 
     PlayerModule* _playerModule = nullptr;
     Ref<ComboChargeSystem> _comboChargeSystem;

@@ -63,9 +63,7 @@ void PlayerCombatUI::SetCurrentlyUsedPanelActive() {
 }
 
 void PlayerCombatUI::ShowPanel(bool isCombat) {
-    _combatControlsActive = isCombat;
-    _isMoving = _isBlockTriggerPressed = false;
-    _heldAttack = nullptr;
+    if (std::exchange(_combatControlsActive, isCombat)) ReleaseControls();
     _platformerPanel->SetActive(!isCombat);
     _combatPanel->SetActive(isCombat);
 }

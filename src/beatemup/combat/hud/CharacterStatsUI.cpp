@@ -40,6 +40,14 @@ void CharacterStatsUI::OnCreate() {
     fighter._onTakeDamageUIUpdate.Add(this, &CharacterStatsUI::TakeDamageUIUpdateAction);
 }
 
+/// Hiding the display stops its fades half way.
+void CharacterStatsUI::OnDisable() {
+    if (const Ref<Image> bar = _healthSlider._effectBar; bar && bar->color.a > 0) {
+        bar->SetAlpha(0);
+        bar->fillAmount = HealthShare();
+    }
+}
+
 void CharacterStatsUI::OnUpdate() {
     RunEffect(_crippleActive, *_crippleFill);
     RunEffect(_bleedActive, *_bleedFill);
@@ -96,6 +104,11 @@ Color CharacterStatsUI::GetThresholdColor(float targetValue) const {
 void PlayerStatsUI::OnCreate() {
     CharacterStatsUI::OnCreate();
     _characterModule->_onTakeDamageUIUpdate.Add(this, &PlayerStatsUI::TakeDamagePortraitEffect);
+}
+
+void PlayerStatsUI::OnDisable() {
+    CharacterStatsUI::OnDisable();
+    if (_damagedPortraitBg) _damagedPortraitBg->SetAlpha(0);
 }
 
 void PlayerStatsUI::TakeDamagePortraitEffect() {

@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
     void OnStart() override { ResetValues(); }
     virtual void ResetValues();
 
@@ -69,6 +70,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void TakeDamagePortraitEffect();
     Routine FadeDamagedPortraitBg();
 

@@ -9,7 +9,7 @@
 namespace Velmora::Engine {
 class GesturePattern;
 class Sprite;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora {
 
