@@ -18,7 +18,7 @@ float ShareOf(float theirs, float ours) {
 
 FightingStrength CaptainStrength() {
     const EquipmentManager& worn = ShipModule::Current()._equipmentManager;
-    const BeatemupGlobalStats& stats = *BeatemupGlobalStats::Instance();
+    const BeatemupGlobalStats& stats = BeatemupGlobalStats::Instance();
     const auto health = static_cast<float>(stats._health);
     const auto [maxDefense, maxReduction] = stats._playerArmorReduction;
     const float armor = static_cast<float>(worn.GetTotalArmor()) / static_cast<float>(maxDefense);
