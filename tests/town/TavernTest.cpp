@@ -25,7 +25,7 @@ struct Tavern : StartedGame {
         for (const char* name : {"Intro", "ShipGraveyard", "MisfitsIsland"})
             board.push_back(&Assets::Load<QuestData>(std::string("levels/Story/") + name));
         ship.currentPort->_availableQuests = board;
-        ship.DockedPort()._save._questsCompleted = 0;
+        ship.DockedPort().QuestProgress()._questsProgress.resize(board.size());
         for (int index = 0; index < questsCompleted; ++index) ship._questManager->AddCompletedQuest(board[index]);
         Global<Stage>().Load("towns/TownPirate1");
         Frames(2);
