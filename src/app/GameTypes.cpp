@@ -16,6 +16,7 @@ void InstallGame(Types& types) {
     InstallTavern(types);
     InstallPlatforming(types);
     InstallTownHub(types);
+    InstallSea(types);
     InstallFighters(types);
     InstallCombatScreens(types);
 }

@@ -25,6 +25,7 @@ void InstallQuestRules(Types& types);
 void InstallTavern(Types& types);
 void InstallPlatforming(Types& types);
 void InstallTownHub(Types& types);
+void InstallSea(Types& types);
 void InstallFighters(Types& types);
 void InstallCombatScreens(Types& types);
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velmora {
+
+class SO_FogPiece;
+
+/// A piece of fog on the chart. Its object carries the picture, and a child tagged "ColliderFog" spans its sea.
+class Fog final : public Component {
+public:
+    VELMORA_FIELDS(_pieceFog)
+
+    SO_FogPiece* _pieceFog = nullptr;
+};
+
+}  // namespace Velmora
