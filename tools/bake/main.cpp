@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
     }
     const Velmora::Path project = argv[1];
     const Folders folders{.project = project, .content = project / "content", .baked = argv[2], .cache = argv[3]};
-    // Sprites come after models, whose icons they pack.
+    // Sprites come after models, whose icons they pack, and navigation after both.
     const std::vector<Baker> bakers = {
-        {"models", PlanModels},   {"navigation", PlanNavigation}, {"sprites", PlanPictures},
-        {"sprites", PlanSprites}, {"sound", PlanSound},           {"fonts", PlanFonts},
+        {"models", PlanModels},   {"sprites", PlanPictures}, {"navigation", PlanNavigation},
+        {"sprites", PlanSprites}, {"sound", PlanSound},      {"fonts", PlanFonts},
     };
     const std::vector<std::string> failures = RunBakers(bakers, folders);
     for (const std::string& failure : failures) fmt::print(stderr, "error: {}\n", failure);

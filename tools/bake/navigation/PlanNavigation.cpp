@@ -3,16 +3,17 @@
 #include "engine/core/Bytes.h"
 #include "engine/data/Codec.h"
 #include "engine/navigation/BuildNavMesh.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ModelData.h"
 
 namespace Velmora::Bake {
 namespace {
 
 struct NavRecipe {
-    VELMORA_FIELDS(from, to, models, seaLevel, clearance, cell)
+    VELMORA_FIELDS(from, to, models, sprites, seaLevel, clearance, cell)
 
     Vec2 from{0}, to{0};
-    std::vector<std::string> models;
+    std::vector<std::string> models, sprites;
     float seaLevel = 0;
     float clearance = NavGround().clearance;
     float cell = NavGround().cell;
@@ -31,6 +32,24 @@ void AddLand(const Path& modelFile, float seaLevel, NavGround& ground) {
     }
 }
 
+/// The picture is stretched over the whole area, with its top toward +z. Each run of opaque pixels is an obstacle.
+void AddPaintedLand(const Path& png, NavGround& ground) {
+    const Bitmap picture = Bitmap::LoadPng(png);
+    const auto isLand = [&](int x, int y) { return x < picture.width && picture.At(x, y)[3] > 127; };
+    const auto corner = [&](int x, int y) {
+        return ground.area.min + ground.area.Size() * Vec2(x, picture.height - y) / Vec2(picture.width, picture.height);
+    };
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int start = x;
+            while (isLand(x, y)) ++x;
+            if (x == start) continue;
+            ground.obstacles.push_back({corner(start, y), corner(x, y), corner(x, y + 1)});
+            ground.obstacles.push_back({corner(start, y), corner(x, y + 1), corner(start, y + 1)});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Job> PlanNavigation(const Folders& folders) {
@@ -39,16 +58,25 @@ std::vector<Job> PlanNavigation(const Folders& folders) {
         const Json json = Json::Load(file);
         const auto recipe = FromJson<NavRecipe>(json);
         if (recipe.cell < 0.01f) json["cell"].Fail("the cell must be at least 0.01");
-        std::vector<Path> models;
+        std::vector<Path> inputs;
         for (const std::string& model : recipe.models) {
-            models.push_back(folders.baked / "models" / (model + ".model"));
-            if (!exists(models.back())) json["models"].Fail("there is no model \"{}\"", model);
+            inputs.push_back(folders.baked / "models" / (model + ".model"));
+            if (!exists(inputs.back())) json["models"].Fail("there is no model \"{}\"", model);
+        }
+        for (const std::string& sprite : recipe.sprites) {
+            inputs.push_back(folders.baked / "pictures" / (sprite + ".png"));
+            if (!exists(inputs.back())) json["sprites"].Fail("there is no sprite \"{}\"", sprite);
         }
         const std::string name = NameBelow(folders.content / "navigation", file);
-        jobs.push_back({.name = name, .inputs = models, .settings = json.Dump(), .run = [=](const Path& output) {
+        jobs.push_back({.name = name, .inputs = inputs, .settings = json.Dump(), .run = [=](const Path& output) {
                             NavGround ground{
                                 .area = {recipe.from, recipe.to}, .clearance = recipe.clearance, .cell = recipe.cell};
-                            for (const Path& model : models) AddLand(model, recipe.seaLevel, ground);
+                            for (const Path& input : inputs) {
+                                if (input.extension() == ".png")
+                                    AddPaintedLand(input, ground);
+                                else
+                                    AddLand(input, recipe.seaLevel, ground);
+                            }
                             WriteFile(output / "navigation" / (name + ".nav"), BuildNavMesh(ground));
                         }});
     }
