@@ -97,14 +97,8 @@ class HatItem final : public EquipmentKind<EquipmentType::Hat, HatItemData> {};
 
 class GunItem final : public EquipmentKind<EquipmentType::Gun, GunItemData> {};
 
-class SuitItem final : public EquipmentKind<EquipmentType::Suit, SuitItemData> {
-public:
-    VELMORA_FIELDS_WITH(EquipmentKind, _chestMaterial01, _chestMaterial02)
-
-    /// The colours of the wearer's coat and of its trim.
-    Color _chestMaterial01;
-    Color _chestMaterial02;
-};
+/// Its model is the whole outfit, colours included.
+class SuitItem final : public EquipmentKind<EquipmentType::Suit, SuitItemData> {};
 
 class SwordItem final : public EquipmentKind<EquipmentType::Sword, SwordItemData> {
 public:

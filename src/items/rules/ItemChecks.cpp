@@ -27,6 +27,18 @@ void CheckItems(const auto& catalogue) {
             LogError("{} needs a name, a description and an icon", item->AssetName());
 }
 
+/// For the kinds that are seen in the world.
+void CheckModelledItems(const auto& catalogue, auto model) {
+    CheckItems(catalogue);
+    for (const auto* item : catalogue) {
+        const auto looksTheSame = [&](const auto* other) {
+            return other->*model == item->*model || other->Icon().icon == item->Icon().icon;
+        };
+        if (!(item->*model) || std::ranges::count_if(catalogue, looksTheSame) > 1)
+            LogError("{} needs a model and an icon of its own", item->AssetName());
+    }
+}
+
 void CheckBlueprints(const auto& catalogue) {
     RequireOneOfEachId(catalogue, "blueprint");
     for (const Blueprint* blueprint : catalogue)
@@ -36,13 +48,13 @@ void CheckBlueprints(const auto& catalogue) {
 void CheckCatalogues() {
     const InventoryManager& inventory = ShipModule::Current()._inventory;
     const ItemDatabase& items = inventory._itemsDataBase;
-    CheckItems(items._hats->hats);
-    CheckItems(items._suits->suits);
-    CheckItems(items._swords->swords);
-    CheckItems(items._guns->guns);
+    CheckModelledItems(items._hats->hats, &EquipmentItem::_prefab);
+    CheckModelledItems(items._suits->suits, &EquipmentItem::_prefab);
+    CheckModelledItems(items._swords->swords, &EquipmentItem::_prefab);
+    CheckModelledItems(items._guns->guns, &EquipmentItem::_prefab);
     CheckItems(items._sailCrests->sailCrests);
-    CheckItems(items._figurines->figurines);
-    CheckItems(items._railings->railings);
+    CheckModelledItems(items._figurines->figurines, &FigurineItem::_figurinePrefab);
+    CheckModelledItems(items._railings->railings, &RailingItem::_prefab);
     CheckItems(items._colors->_aestheticColors);
 
     const EquipmentBlueprints& blueprints = inventory._blueprintsDataBase->_equipmentBlueprints;
