@@ -15,6 +15,7 @@ void InstallGame(Types& types) {
     InstallQuestRules(types);
     InstallTavern(types);
     InstallPlatforming(types);
+    InstallLevels(types);
     InstallTownHub(types);
     InstallSea(types);
     InstallFighters(types);

@@ -1,5 +1,7 @@
 #include "dev/SavedGame.h"
 
+#include "beatemup/level/rules/QuestData.h"
+#include "beatemup/level/rules/QuestManager.h"
 #include "dev/Target.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
@@ -36,6 +38,13 @@ void PrepareFor(const SceneReference_SO& scene) {
     const auto isInTown = [&] { return ship.currentPort && ship.currentPort->_townScene == scene._townID; };
     for (SO_Port* port : Assets::All<SO_Port>())
         if (port->_townScene == scene._townID && !isInTown()) ship.SetCurrentPort(port);
+
+    const std::vector<QuestData*> quests = Assets::All<QuestData>();
+    const auto isPlayedHere = [&](const QuestData* quest) { return quest->ID() == scene._questID; };
+    // One on the board of the ship's port comes first, so that a win is booked there.
+    for (const auto& list : {quests, ship.currentPort ? ship.currentPort->_availableQuests : quests})
+        if (const auto found = std::ranges::find_if(list, isPlayedHere); found != list.end())
+            ship._questManager->CurrentQuest = *found;
 }
 
 }  // namespace

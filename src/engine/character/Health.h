@@ -8,6 +8,8 @@ namespace Velmora::Engine {
 
 /// One blow.
 struct Damage {
+    VELMORA_FIELDS(damageValue)
+
     int damageValue = 0;
     /// What dealt it, if that matters to the victim.
     Ref<Object> sender;
