@@ -53,8 +53,8 @@ void InstallLevels(Types& types) {
               TrapFiring, TrapProjectile, TrapSpringingSpikes, TrapSwingingLog>();
     types.Add<FallingPlatform, MovingPlatform, ObjectGravity>();
     types.Add<Coin, HpPickup, AmmoPickup, FloatingText, FloatingTextByDistance>();
-    types.Add<OnWaterFloatingObject, RotateOverVelocity, LookAt, LookAtMainCamera, FollowPositionFixedUpdate, AutoRotateZ,
-              BackgroundFightingCharacters, LightIntensityChanger, ParticleSortingLayer, Sound3DAttacher,
+    types.Add<OnWaterFloatingObject, RotateOverVelocity, LookAt, LookAtMainCamera, FollowPositionFixedUpdate,
+              AutoRotateZ, BackgroundFightingCharacters, LightIntensityChanger, ParticleSortingLayer, Sound3DAttacher,
               StartEventRaiser>();
 }
 

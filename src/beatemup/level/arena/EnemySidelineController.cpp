@@ -24,7 +24,8 @@ constexpr float kArrivalDistance = 0.1f;
 void EnemySidelineController::OnCreate() {
     _animator = Owner().GetInChildren<Animator>();
     _body = Owner().Get<Body>();
-    _distanceFromFrontEnemyMinimum = Random::Range(_distanceFromFrontEnemyMinimum, _distanceFromFrontEnemyMinimum * 1.5f);
+    _distanceFromFrontEnemyMinimum =
+        Random::Range(_distanceFromFrontEnemyMinimum, _distanceFromFrontEnemyMinimum * 1.5f);
     Ref(Owner().GetInChildren<EquipItemsVisual>())->_sword.EquipWeapon(false);
 }
 

@@ -27,7 +27,8 @@ void PlayerBeatemupController::OnCreate() {
 
 void PlayerBeatemupController::OnStart() {
     _platformingController->ShowBothWeapons(false);
-    _platformingController->_health->_onReceiveDamage.Add(this, [this] { _playerModule->_onTakeDamageUIUpdate.Raise(); });
+    _platformingController->_health->_onReceiveDamage.Add(this,
+                                                          [this] { _playerModule->_onTakeDamageUIUpdate.Raise(); });
     GameInterfaceConfig::SetGameSection_Beatemup(GameViewSection::Platformer);
 }
 

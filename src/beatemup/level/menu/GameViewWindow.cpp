@@ -50,7 +50,8 @@ void GameViewWindow::ActivatePanel(bool isOpen) {
 
 void GameViewWindow::ActivateLoseView() {
     const QuestData* const quest = ShipModule::Current()._questManager->CurrentQuest;
-    Analytics::LogEvent(Analytics::kParameterCharacter, {{Analytics::kParameterLevel, quest ? quest->AssetName() : ""}});
+    Analytics::LogEvent(Analytics::kParameterCharacter,
+                        {{Analytics::kParameterLevel, quest ? quest->AssetName() : ""}});
     if (_userQuitOrRestarted) return;
     ActivatePanel(true);
     _continueButton->Owner().SetActive(false);

@@ -61,7 +61,8 @@ void LevelEndView::InitAestheticButton() {
     const Item* const item = _chestRewardItems._aestheticItemRewards;
     InitTooltipButton(*_aestheticRewardButton, item != nullptr, kAesheticButtonMessage);
     if (item) _aestheticImage->SetSprite(item->Icon().icon);
-    if (const auto* paint = dynamic_cast<const AestheticColorItem*>(item)) _aestheticImage->color = paint->_itemIconColor;
+    if (const auto* paint = dynamic_cast<const AestheticColorItem*>(item))
+        _aestheticImage->color = paint->_itemIconColor;
 }
 
 void LevelEndView::InitTooltipButton(PointerEvents& button, bool isShown, const std::string& message) {
@@ -89,7 +90,8 @@ void LevelEndView::LoadStars() const {
 }
 
 void LevelEndView::BlueprintRewardButtonAction() const {
-    _rewardItemDetailedView->LoadDetailsView(dynamic_cast<const EquipmentItem&>(*_chestRewardItems._equipmentItemRewards));
+    _rewardItemDetailedView->LoadDetailsView(
+        dynamic_cast<const EquipmentItem&>(*_chestRewardItems._equipmentItemRewards));
     _itemSelected->SetActive(true);
     _comboSelected->SetActive(false);
 }

@@ -62,7 +62,8 @@ void RewardItemDetailedView::LoadDetailsView(const EquipmentItem& item) {
 void RewardItemDetailedView::Show(const Sprite* icon, int grade, const std::string& tag) const {
     Owner().SetActive(true);
     _itemIcon->SetSprite(icon);
-    _itemIconBackground->SetSprite(std::array{_commonItemBackground, _rareItemBackground, _epicItemBackground}.at(grade));
+    _itemIconBackground->SetSprite(
+        std::array{_commonItemBackground, _rareItemBackground, _epicItemBackground}.at(grade));
     _itemTag->SetText(tag);
 }
 
