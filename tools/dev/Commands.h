@@ -10,6 +10,9 @@ void Check(const GameOptions& options);
 void Gallery(const GameOptions& options, const Path& folder, const std::string& only);
 void Monkey(const GameOptions& options, float minutes, const std::string& only);
 void Bench(const GameOptions& options, const std::string& only);
+/// Prints a line for each personality and style of play.
+void Duels(const GameOptions& options, int count, const std::string& only);
+void Balance(const GameOptions& options);
 /// Prints the id that each drawing in the file matches, or "-".
 void MatchGestures(const Path& file);
 

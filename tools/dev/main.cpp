@@ -22,7 +22,7 @@ int main(int argc, char** argv) try {
     app.add_option_function<std::string>(
         "--date", [&](const std::string& date) { options.date = ParseDate(date); },
         "Today's date, as YYYY-MM-DD (2025-06-15)");
-    app.add_option("--only", only, "For gallery, monkey and bench: only what has this in its name");
+    app.add_option("--only", only, "For gallery, monkey, bench and duels: only what has this in its name");
     app.add_option("--audio", options.audioFile, "Records the mix to a WAV file")->type_name("FILE");
 
     const auto command = [&](const char* name, const char* description, std::function<void()> run) {
@@ -41,6 +41,12 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     command("bench", "Prints load and frame times for each scene and quality level", [&] { Bench(options, only); });
     command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
+    int count = 54;
+    command("duels", "Has the fighting bot play seeded duels, and checks that each one ends",
+            [&] { Duels(options, count, only); })
+        ->add_option("--count", count, "Duels in all, shared among personalities and styles of play (54)")
+        ->check(CLI::PositiveNumber);
+    command("balance", "Checks that the first enemy loses to sound play, and not to mashing or idling", [&] { Balance(options); });
     ClipSheet sheet;
     CLI::App* clips =
         command("clips", "Draws animation clips frame by frame", [&] { DrawClips(options, sheet, path); });

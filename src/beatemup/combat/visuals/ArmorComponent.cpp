@@ -2,6 +2,7 @@
 
 #include "beatemup/combat/fighter/EnemyController.h"
 #include "beatemup/combat/rules/EnemyCharacterData.h"
+#include "engine/effects/ParticleSystem.h"
 
 namespace Velmora {
 
@@ -25,6 +26,8 @@ void ArmorComponent::OnDisable() {
 }
 
 void ArmorComponent::Break() {
+    for (const auto& [position, effect] : _breakEffects)
+        if (_armorVisuals.at(position).front()->IsActive() && !_enemyModule->HasArmor(position)) effect->Play();
     Show(_enemyModule->EnemyData()._armorParts);
 }
 

@@ -6,6 +6,10 @@
 #include "beatemup/combat/rules/CombatIds.h"
 #include "engine/scene/Component.h"
 
+namespace Velmora::Engine {
+class ParticleSystem;
+}
+
 namespace Velmora {
 
 class EnemyModule;
@@ -15,7 +19,7 @@ struct EnemyArmorParts;
 /// It starts enabled, to dress him while he waits; after that his controller enables it when he fights.
 class ArmorComponent final : public Component {
 public:
-    VELMORA_FIELDS(_enemyModule, _armorVisuals)
+    VELMORA_FIELDS(_enemyModule, _armorVisuals, _breakEffects)
 
 private:
     void OnStart() override;
@@ -27,6 +31,8 @@ private:
     EnemyModule* _enemyModule = nullptr;
     /// The objects that make up each piece.
     std::map<AttackPosition, std::vector<Ref<Object>>> _armorVisuals;
+    /// Played as a piece comes off.
+    std::map<AttackPosition, Ref<ParticleSystem>> _breakEffects;
 };
 
 }  // namespace Velmora
