@@ -7,3 +7,8 @@ foreach(script ${journeys})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME journey/${name} COMMAND velmora-dev play ${script})
 endforeach()
+
+# Hundreds of whole fights: too slow for a build with sanitizers.
+add_test(NAME duels/balance COMMAND velmora-dev balance)
+add_test(NAME duels/all COMMAND velmora-dev duels --count 500)
+set_tests_properties(duels/balance duels/all PROPERTIES LABELS release-only)

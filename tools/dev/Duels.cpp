@@ -25,7 +25,8 @@ struct Tally {
 /// Throws an `Error` for a fighter who leaves the arena or stays in a passing state.
 class Referee {
 public:
-    explicit Referee(const CombatController& fighter) : _fighter(*fighter._selfModule), _arena(*fighter._battleModule) {}
+    explicit Referee(const CombatController& fighter)
+        : _fighter(*fighter._selfModule), _arena(*fighter._battleModule) {}
 
     void Check() {
         constexpr float kLongestState = 6, kLeeway = 0.5f;
@@ -68,12 +69,14 @@ void PlayDuel(Simulation& game, const std::string& personality, FightStyle style
 
     ++tally.duels;
     tally.wins += !player.IsDead();
-    tally.healthLost += static_cast<float>(player._characterData->GetMaxHealth()) - player._characterData->GetCurrentHealth();
+    tally.healthLost +=
+        static_cast<float>(player._characterData->GetMaxHealth()) - player._characterData->GetCurrentHealth();
     tally.seconds += Time::Now() - start;
 }
 
 /// `hasCards` gives the captain every combo card beside her starting gear.
-Tally PlayDuels(const GameOptions& options, const std::string& personality, FightStyle style, int count, bool hasCards) {
+Tally PlayDuels(const GameOptions& options, const std::string& personality, FightStyle style, int count,
+                bool hasCards) {
     Simulation game(options, hasCards ? "duellist.json" : "town.json");
     LoadFirstSlot(game);
     Tally tally;
@@ -94,12 +97,14 @@ void Duels(const GameOptions& options, int count, const std::string& only) {
     {
         const Simulation game(options);
         for (const Json file = Content::LoadJson("data/ai/Personalities.json"); const Json& entry : file.Members())
-            if (entry.Key() != "defaults" && entry.Key().find(only) != std::string::npos) personalities.push_back(entry.Key());
+            if (entry.Key() != "defaults" && entry.Key().find(only) != std::string::npos)
+                personalities.push_back(entry.Key());
     }
     if (personalities.empty()) throw Error("there is no personality \"{}\"", only);
     const auto groups = static_cast<int>(personalities.size() * kStyles.size());
     for (const std::string& personality : personalities)
-        for (const FightStyle style : kStyles) PlayDuels(options, personality, style, (count + groups - 1) / groups, true);
+        for (const FightStyle style : kStyles)
+            PlayDuels(options, personality, style, (count + groups - 1) / groups, true);
 }
 
 void Balance(const GameOptions& options) {

@@ -46,7 +46,8 @@ int main(int argc, char** argv) try {
             [&] { Duels(options, count, only); })
         ->add_option("--count", count, "Duels in all, shared among personalities and styles of play (54)")
         ->check(CLI::PositiveNumber);
-    command("balance", "Checks that the first enemy loses to sound play, and not to mashing or idling", [&] { Balance(options); });
+    command("balance", "Checks that the first enemy loses to sound play, and not to mashing or idling",
+            [&] { Balance(options); });
     ClipSheet sheet;
     CLI::App* clips =
         command("clips", "Draws animation clips frame by frame", [&] { DrawClips(options, sheet, path); });
