@@ -19,7 +19,7 @@ protected:
 
     template <class T>
     T& Own(const std::string& asset) {
-        T* item = Assets::Load<T>("cosmetics/" + asset);
+        T* item = &Assets::Load<T>("cosmetics/" + asset);
         ShipModule::Current()._inventory._aesthetics.AddItemToTheCorrectList(item);
         return *item;
     }

@@ -24,7 +24,7 @@ protected:
         _game.Frames(2);
     }
 
-    static BuildingClickActions& Buildings() { return *Assets::Load<BuildingClickActions>("town/Hubs/Buildings"); }
+    static BuildingClickActions& Buildings() { return Assets::Load<BuildingClickActions>("town/Hubs/Buildings"); }
     float Distance(std::string_view a, std::string_view b) {
         return glm::distance(_game.Find(a).Position(), _game.Find(b).Position());
     }
