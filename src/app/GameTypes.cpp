@@ -18,6 +18,7 @@ void InstallGame(Types& types) {
     InstallLevels(types);
     InstallTownHub(types);
     InstallSea(types);
+    InstallMapScreens(types);
     InstallFighters(types);
     InstallCombatScreens(types);
 }

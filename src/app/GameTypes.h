@@ -27,6 +27,7 @@ void InstallPlatforming(Types& types);
 void InstallLevels(Types& types);
 void InstallTownHub(Types& types);
 void InstallSea(Types& types);
+void InstallMapScreens(Types& types);
 void InstallFighters(Types& types);
 void InstallCombatScreens(Types& types);
 

@@ -15,7 +15,6 @@
 #include "worldmap/fog/Fog.h"
 #include "worldmap/fog/FogZonesController.h"
 #include "worldmap/ports/NewPort.h"
-#include "worldmap/ports/WorldMapPortUI.h"
 #include "worldmap/rules/SO_Fog.h"
 #include "worldmap/rules/TravelEncountersManager.h"
 #include "worldmap/sailing/NavMeshManager.h"
@@ -28,7 +27,6 @@ namespace Velmora {
 
 void InstallSea(Types& types) {
     types.Add<NavMeshManager, TravelPath, ShipHeading, ResourcesInPortManager, NewPort>();
-    types.Add<WorldMapPortsManager, WorldMapPortUI>();
     types.Add<TravelEncountersManager, EncounterResults, Fog, FogZonesController>();
     types.Add<WorldMapAIShip, WorldMapAIShipPool, WorldMapAIShipManager, WorldMapShipAIData>();
     types.Add<CloudsManager, CloudController, SpawnPointsClamp, WorldMapWavesController, WaveLocationGroup>();

@@ -6,6 +6,9 @@
 #include "foundation/sound/AudioManager.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/SO_Port.h"
+#include "worldmap/camera/CameraFollowWorldMap.h"
+#include "worldmap/log/TravelLogUI.h"
+#include "worldmap/ports/RenameMenuWorldUI.h"
 #include "worldmap/ports/WorldMapPortUI.h"
 #include "worldmap/rules/TravelEncountersManager.h"
 #include "worldmap/sailing/NavMeshManager.h"
@@ -25,6 +28,9 @@ void WorldMapPortsManager::OnCreate() {
     // The markers listen first, so the ship is docked by the time the books are done.
     AssignData();
     _navMeshManager->onPathCompleted.Add(this, &WorldMapPortsManager::OnPathCompletedAction);
+    _travelLogUI->SetNavMeshManager(_navMeshManager);
+    _navMeshManager->onPathCompleted.Add(this, &WorldMapPortsManager::HandOverLog);
+    _renameMenuWorldUI->onTownRename.Add(this, &WorldMapPortsManager::UpdateMarkers);
     _navMeshManager->onNewDestinationSet.Add(this, [this] { _encounterRegestry = {}; });
     TravelEncountersManager::Instance()->onEncounterRegistred.Set(this,
                                                                   &WorldMapPortsManager::OnEncounterRegistredAction);
@@ -44,7 +50,11 @@ WorldMapPortUI* WorldMapPortsManager::GetWorldMapPortUIBasedOnCity(PortNames por
 }
 
 void WorldMapPortsManager::AssignData() {
-    for (WorldMapPortUI* marker : GetWorldMapPortUIs()) marker->AssignData(*_navMeshManager);
+    for (WorldMapPortUI* marker : GetWorldMapPortUIs()) {
+        const bool isColony = marker->_port->_portMapData._portType == TownPortType::Colony;
+        marker->AssignData(isColony ? _colonisPortSprites : _piratePortSpries, _commonPortSprites, _navMeshManager,
+                           _marketUI, _camera);
+    }
     UpdateMarkers();
 }
 
@@ -67,6 +77,11 @@ void WorldMapPortsManager::OnPathCompletedAction() {
     IncrementAchivementTravel();
     _navMeshManager->_targetPort->_portMapData._save._visited = true;
     ShipModule::SaveData();
+}
+
+void WorldMapPortsManager::HandOverLog() {
+    _travelLogUI->_originalPort = _navMeshManager->_originialPort;
+    _travelLogUI->SetRegistredEncounter(_encounterRegestry);
 }
 
 void WorldMapPortsManager::IncrementAchivementTravel() const {
