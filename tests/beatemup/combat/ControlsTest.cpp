@@ -25,7 +25,7 @@ class Bout : public Sparring {
 public:
     explicit Bout(const std::string& enemySpawn = "") : Sparring(1.6f, enemySpawn) {
         player._comboCards = {&Card("BodyShot"), &Card("Critical")};
-        for (const char* name : {"fighters/Controls", "fighters/Hud"}) Instantiate(&Resources::Load<Template>(name));
+        for (const char* name : {"fighters/Controls", "fighters/Hud"}) Instantiate(&Resource<Template>(name));
         GameInterfaceConfig::_onBeatemupViewUpdate->Raise(true);
         Frames(3);
     }

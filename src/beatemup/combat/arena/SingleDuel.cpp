@@ -12,7 +12,9 @@ void SingleDuel::OnStart() {
     const Vec3 centre = Owner().Position();
     _player->_battleModule->StartBattle(centre, _player->Owner().Position(), _enemy->Owner().Position(),
                                         centre - kRight * _halfWidth, centre + kRight * _halfWidth);
-    _player->PlayerModule()._gameSection = GameViewSection::Combat;
+    GameInterfaceConfig::_onBeatemupViewUpdate->Add(this, [this](bool isCombat) {
+        _player->PlayerModule()._gameSection = isCombat ? GameViewSection::Combat : GameViewSection::Platformer;
+    });
     _player->SetEnabled(true);
     Start(SendInEnemy());
     GameInterfaceConfig::SetGameSection_Beatemup(GameViewSection::Combat);
