@@ -11,6 +11,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/save/GameManager.h"
+#include "worldmap/ports/WorldMapPortUI.h"
+#include "worldmap/sailing/NavMeshManager.h"
+#include "worldmap/sailing/WorldMapPortsManager.h"
 
 namespace Velmora::Dev {
 namespace {
@@ -51,6 +54,16 @@ int ResidentMegabytes() {
     return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
 }
 
+/// Sails from one end of the chart to the other. The frame of arrival includes writing the save.
+void MeasureVoyage(Simulation& game, const WorldMapPortsManager& ports, Json& line) {
+    const NavMeshManager& ship = *FindComponent<NavMeshManager>();
+    const auto frame = [&] { game.Frame(); };
+    ports.GetWorldMapPortUIs().back()->ConfirmTravelButtonAction();
+    line.Set("sailing_ms_p99", Timings(kUpdatesTimed, frame).Percentile(99));
+    if (!ship.IsTravelling()) throw Error("the ship is not at sea");
+    while (ship.IsTravelling()) line.Set("arrival_ms", Timings(1, frame).Percentile(50));
+}
+
 Json Measure(const GameOptions& options, const std::string& scene, int quality) {
     Simulation game(options, kStandardSave);
     LoadFirstSlot(game);
@@ -87,6 +100,7 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     line.Set("layouts", Global<WidgetCounters>().layouts - before.layouts);
     line.Set("shapings", Global<WidgetCounters>().shapings - before.shapings);
     line.Set("save_ms_p50", Timings(20, [] { GameManager::Instance()->EncodeSnapshot(); }).Percentile(50));
+    if (const auto* ports = FindComponent<WorldMapPortsManager>()) MeasureVoyage(game, *ports, line);
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteView.h"
+#include "engine/scene/ContentChecks.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
 #include "engine/ui/Label.h"
@@ -19,6 +20,7 @@
 #include "worldmap/rules/TravelEncountersManager.h"
 #include "worldmap/sailing/NavMeshManager.h"
 #include "worldmap/sailing/ResourcesInPortManager.h"
+#include "worldmap/sailing/SeaChecks.h"
 #include "worldmap/sailing/ShipHeading.h"
 #include "worldmap/sailing/TravelPath.h"
 #include "worldmap/sailing/WorldMapPortsManager.h"
@@ -30,6 +32,7 @@ void InstallSea(Types& types) {
     types.Add<TravelEncountersManager, EncounterResults, Fog, FogZonesController>();
     types.Add<WorldMapAIShip, WorldMapAIShipPool, WorldMapAIShipManager, WorldMapShipAIData>();
     types.Add<CloudsManager, CloudController, SpawnPointsClamp, WorldMapWavesController, WaveLocationGroup>();
+    AddSeaChecks(Global<ContentChecks>());
 }
 
 }  // namespace Velmora

@@ -1,9 +1,7 @@
 #include "worldmap/sailing/NavMeshManager.h"
 
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/Queries.h"
 #include "engine/render/SpriteView.h"
-#include "foundation/base/Tags.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/SO_Port.h"
 #include "worldmap/ambience/WorldMapWavesController.h"
@@ -88,11 +86,7 @@ void NavMeshManager::TravelTimeMove() {
 }
 
 void NavMeshManager::RegisterTravelZone() {
-    for (const Hit& hit : Physics::RaycastAll({Owner().Position(), Owner().Up()}, _kRaycastDetectZoneDistance)) {
-        const Object& zone = hit.collider->Owner();
-        const Fog* fog = zone.HasTag(Tags::ColliderFog) ? zone.GetInParents<Fog>() : nullptr;
-        if (fog && fog->_pieceFog) _currentMapZone = fog->_pieceFog;
-    }
+    if (SO_FogPiece* piece = Fog::PieceAbove(Owner().Position())) _currentMapZone = piece;
 }
 
 void NavMeshManager::StopShipTravelling() {

@@ -58,7 +58,6 @@ public:
     Ref<WorldMapWavesController> _worldMapWavesController;
 
 private:
-    static constexpr float _kRaycastDetectZoneDistance = 10;
     static constexpr float kArrivalDistance = 0.5f;
 
     void OnCreate() override;
