@@ -27,7 +27,9 @@ void Voyager::OpenScene(const std::string& name) {
 }
 
 void Voyager::SetSail(PortNames port) {
-    FindComponent<WorldMapPortsManager>()->GetWorldMapPortUIBasedOnCity(port)->ConfirmTravelButtonAction();
+    WorldMapPortUI& marker = *FindComponent<WorldMapPortsManager>()->GetWorldMapPortUIBasedOnCity(port);
+    marker.ActivateSubmenu();
+    marker.ConfirmTravelButtonAction();
     Frames(2);
 }
 

@@ -13,7 +13,7 @@ public:
     Voyager();
 
     void OpenScene(const std::string& name);
-    /// Confirms the voyage, as the port's marker would.
+    /// Opens the port's menu and confirms the voyage.
     void SetSail(PortNames port);
     void AwaitArrival();
     /// Loads the slot again, as after quitting.
