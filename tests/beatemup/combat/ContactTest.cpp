@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Sparring.h"
+#include "beatemup/combat/actions/MoveAction.h"
 #include "beatemup/combat/actions/ParryAction.h"
+#include "beatemup/combat/rules/ActiveEffect.h"
 #include "engine/core/Enum.h"
 
 namespace Velmora {
@@ -86,6 +88,36 @@ TEST(Blades, AParryMeetsTheBlade) {
             EXPECT_LT(*apart, kSlack);
         }
     }
+}
+
+/// A foot on the ground stays where it is while the fighter steps or limps either way.
+TEST(Feet, DoNotSlideWhileAFighterWalks) {
+    constexpr float kGround = 0.111f, kSlide = 0.003f;  // metres, of the ankle
+    for (const bool isCrippled : {false, true})
+        for (const float input : {1.0f, -1.0f}) {
+            SCOPED_TRACE(fmt::format("{} {}", isCrippled ? "limping" : "stepping", input > 0 ? "forward" : "back"));
+            Sparring fight(8);
+            // Nothing counts its time down, so it lasts.
+            if (isCrippled) ActiveCripple().ApplyEffect({}, fight.player);
+            MoveHorizontalAction move;
+            std::map<std::string, Vec3> before;
+            int planted = 0;
+            for (int frame = 0; frame < 90; ++frame) {
+                move.Execute(fight.Player(), input);
+                fight.Frames();
+                for (const std::string foot : {"LeftFoot", "RightFoot"}) {
+                    const Vec3 now = fight.Find("Player/" + foot).Position();
+                    const auto last = before.find(foot);
+                    if (frame > 20 && last != before.end() && now.y < kGround && last->second.y < kGround) {
+                        ++planted;
+                        EXPECT_LT(std::abs(now.x - last->second.x), kSlide) << foot << " at frame " << frame;
+                    }
+                    before[foot] = now;
+                }
+            }
+            EXPECT_GT(std::abs(fight.player._position.x), 0.3f);
+            EXPECT_GT(planted, 40);
+        }
 }
 
 }  // namespace
