@@ -66,6 +66,12 @@ TEST(ContentChecks, EachRuleOfTheDataCatchesItsFault) {
              ship._worldMapPorts->LoadFromJson();
          },
          "a market does not list the goods in order"},
+        {"goods",
+         [](ShipModule& ship) {
+             std::vector<GlobalResource>& prices = ship._townResources->balance._globalResourcesSO._globalResources;
+             std::swap(prices[2], prices[3]);
+         },
+         "the price table does not list the goods in order"},
         {"ports and markets",
          [](ShipModule& ship) {
              ship._worldMapPorts->_townResources->balance._globalResourcesSO._globalResources.back()._goldAmountPerTon =
