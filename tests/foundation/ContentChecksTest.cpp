@@ -78,6 +78,13 @@ TEST(ContentChecks, EachRuleOfTheDataCatchesItsFault) {
                  400;
          },
          "can sell for more than one gain may pay"},
+        {"ports and markets",
+         [](ShipModule& ship) {
+             for (ResourceProperties& good :
+                  ship._worldMapPorts->_townResources->balance.townResources.front()._resourcesList)
+                 good._save._stock = 50;
+         },
+         "lacks nothing"},
         {"contracts",
          [](ShipModule& ship) {
              ship._worldMapPorts->_townResources->balance._globalResourcesSO._globalResources.front()
