@@ -8,6 +8,7 @@
 #include "dev/FightBot.h"
 #include "dev/Hand.h"
 #include "dev/SavedGame.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
@@ -134,7 +135,10 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     line.Set("rss_mb", ResidentMegabytes());
     line.Set("layouts", Global<WidgetCounters>().layouts - before.layouts);
     line.Set("shapings", Global<WidgetCounters>().shapings - before.shapings);
-    line.Set("save_ms_p50", Timings(20, [] { GameManager::Instance()->EncodeSnapshot(); }).Percentile(50));
+    // A save as the game writes it, but for the flush, whose cost is the disk's.
+    const Path scratch = Device::DataFolder() / "bench-save.tmp";
+    line.Set("save_ms_p50",
+             Timings(20, [&] { WriteFile(scratch, GameManager::Instance()->EncodeSnapshot()); }).Percentile(50));
     if (const auto* ports = FindComponent<WorldMapPortsManager>()) MeasureVoyage(game, *ports, line);
     if (FightBot::IsFightOn()) line.Set("press_frames", FramesUntilAPressShows(game));
     return line;
