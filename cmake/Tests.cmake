@@ -12,3 +12,7 @@ endforeach()
 add_test(NAME duels/balance COMMAND velmora-dev balance)
 add_test(NAME duels/all COMMAND velmora-dev duels --count 500)
 set_tests_properties(duels/balance duels/all PROPERTIES LABELS release-only)
+
+# The recogniser against made-up strokes of the combo signs, dots, scribbles and other shapes.
+add_test(NAME gesture/strokes COMMAND ${CMAKE_COMMAND} -DDEV=$<TARGET_FILE:velmora-dev>
+    -DSTROKES=${PROJECT_SOURCE_DIR}/tests/engine/gesture/strokes -P ${PROJECT_SOURCE_DIR}/cmake/GestureRates.cmake)

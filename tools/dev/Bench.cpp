@@ -3,13 +3,17 @@
 #include <chrono>
 #include <fstream>
 
+#include "beatemup/combat/controls/PlayerCombatUI.h"
 #include "dev/Commands.h"
+#include "dev/FightBot.h"
+#include "dev/Hand.h"
 #include "dev/SavedGame.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/save/GameManager.h"
 #include "worldmap/ports/WorldMapPortUI.h"
@@ -65,6 +69,37 @@ void MeasureVoyage(Simulation& game, const WorldMapPortsManager& ports, Json& li
     while (ship.IsTravelling()) line.Set("arrival_ms", Timings(1, frame).Percentile(50));
 }
 
+/// The frames from a thumb coming down on the guard to a picture in which its button looks pressed.
+int FramesUntilAPressShows(Simulation& game) {
+    const Rect button = Ref(FindComponent<PlayerCombatUI>())->_block->Owner().Get<Widget>()->ScreenRect();
+    // The middle of the button, which the sea does not show through.
+    const Rect area{button.Centre() - button.Size() * 0.25f, button.Centre() + button.Size() * 0.25f};
+    const auto look = [&] {
+        const Bitmap picture = Renderer::CaptureFrame();
+        std::vector<std::uint8_t> seen;
+        // The picture's rows run down the screen, and the screen's y up it.
+        for (int y = std::max(0, picture.height - static_cast<int>(area.max.y));
+             y < std::min(picture.height, picture.height - static_cast<int>(area.min.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(area.min.x));
+                 x < std::min(picture.width, static_cast<int>(area.max.x)); ++x)
+                seen.insert(seen.end(), picture.At(x, y), picture.At(x, y) + 3);
+        return seen;
+    };
+    const std::vector<std::uint8_t> before = look();
+    game.Frame();
+    if (look() != before) throw Error("the guard's button changes with nobody touching it");
+    Hand hand(game);
+    const int finger = hand.Press(area.Centre());
+    int frames = 1;
+    for (constexpr int kMost = 10; look() == before; ++frames) {
+        if (frames == kMost) throw Error("a press on the guard does not show");
+        game.Frame();
+    }
+    hand.Release(finger);
+    game.Frame();
+    return frames;
+}
+
 Json Measure(const GameOptions& options, const std::string& scene, int quality) {
     Simulation game(options, kStandardSave);
     LoadFirstSlot(game);
@@ -105,6 +140,7 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     line.Set("save_ms_p50",
              Timings(20, [&] { WriteFile(scratch, GameManager::Instance()->EncodeSnapshot()); }).Percentile(50));
     if (const auto* ports = FindComponent<WorldMapPortsManager>()) MeasureVoyage(game, *ports, line);
+    if (FightBot::IsFightOn()) line.Set("press_frames", FramesUntilAPressShows(game));
     return line;
 }
 
