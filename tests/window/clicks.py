@@ -161,6 +161,13 @@ def main():
         window.click(places["Goods"])
         window.click(places["Fruit"])
         expect("a row of a scrolling list")
+        window.click(places["Fruit"])
+        expect("a click on the row already chosen", changes=False)
+        for _ in range(3):
+            window.xdotool("click", "5")
+        time.sleep(0.5)
+        window.click(places["Fruit"])
+        expect("the wheel scrolls the list, so another row is under the pointer")
 
         window.game.send_signal(signal.SIGTERM)
         if window.game.wait(timeout=30) != 0:

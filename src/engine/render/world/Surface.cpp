@@ -2,9 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/Globals.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/world/Shaders.h"
 
 namespace Velmora::Engine {
@@ -73,9 +71,6 @@ void Surface::CopySmoothly() const {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    FrameCost& cost = Global<FrameCost>();
-    ++cost.triangles;
-    ++cost.drawCalls;
 }
 
 }  // namespace Velmora::Engine
