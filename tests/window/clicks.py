@@ -123,23 +123,31 @@ def main():
     status = places["status rect"]
 
     with Window(build) as window:
-        time.sleep(SETTLE_SECONDS)
-        shown = window.look(status)
+        def steady():
+            # A picture can be caught while it is being copied to the screen: wait for two alike.
+            now = window.look(status)
+            while True:
+                time.sleep(0.15)
+                again = window.look(status)
+                if again == now:
+                    return now
+                now = again
 
         def expect(what, changes=True):
             nonlocal shown
             deadline = time.monotonic() + (5 if changes else 0.6)
             while time.monotonic() < deadline:
-                now = window.look(status)
+                now = steady()
                 if now != shown:
                     break
-                time.sleep(0.05)
             if (now != shown) != changes:
                 fail(f"{what}: the status line {'did not change' if changes else 'changed'}")
             print(f"ok     {what}")
             shown = now
             return now
 
+        time.sleep(SETTLE_SECONDS)
+        shown = steady()
         window.click(places["Repair"])
         repaired = expect("a click on a button")
         window.click(places["Hire 5"])
