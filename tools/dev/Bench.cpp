@@ -120,12 +120,16 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
                  Renderer::SetQuality(quality);
                  drawFrame();
              })));
+    Ref<Object> drifter;
     if (scene == kCrowdScene)
-        for (int i = 0; i < 2000; ++i) NewObject("Drifter").Add<Drifter>();
+        for (int i = 0; i < 2000; ++i) drifter = &NewObject("Drifter").Add<Drifter>().Owner();
     game.Wait(6);
 
     const WidgetCounters before = Global<WidgetCounters>();
+    const Vec3 setOut = drifter ? drifter->LocalPosition() : Vec3();
     line.Set("update_ms_p99", Timings(kUpdatesTimed, [&] { game.Frame(); }).Percentile(99));
+    // A crowd that stood still would time nothing.
+    if (drifter && drifter->LocalPosition().x <= setOut.x) throw Error("the crowd did not move");
     drawFrame();
     const Timings frames(kFramesTimed, drawFrame);
     line.Set("frame_ms_p50", frames.Percentile(50));
