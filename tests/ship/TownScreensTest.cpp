@@ -77,6 +77,20 @@ TEST(Market, ANoGoldPurseBuysNothingAndSaysSo) {
     EXPECT_EQ(town.Get<Image>("Trade/Good/Purse").GetSprite()->name, "icons/NoGold");
 }
 
+TEST(TownScreens, ShowTheNamesThatThePlayerGaveAsTheyWereTyped) {
+    Town town("MarketMenu");
+    Town::Ship().ShipName = "<b>Sea</b>Dog";
+    Town::Ship().DockedPort()._name = "{} <sprite=0>";
+    for (const char* menu : {"MarketMenu", "DockMenu"}) {
+        town.Find(menu).SetActive(false);
+        town.Find(menu).SetActive(true);
+    }
+    town.Frames(1);
+    EXPECT_EQ(town.Get<Label>("Header/ShipName").PlainText(), "<b>Sea</b>Dog");
+    EXPECT_EQ(town.Get<Label>("Header/TownName").PlainText(), "{} <sprite=0>");
+    EXPECT_EQ(town.Get<Label>("Repairs/Harbour").PlainText(), "{} <sprite=0> harbor");
+}
+
 TEST(CrewHiring, KeepsBothSidesWithinBoundsAndNeverStrandsTheShip) {
     const struct {
         int crew, population, most, populationShown;
