@@ -62,8 +62,6 @@ void MarketUI::OnStart() {
     _mainSliderForAction->onPointerUp.Add(this, &MarketUI::OnSliderHandlePointerUp);
     _mainSliderForAction->onEndDrag.Add(this, &MarketUI::EndDragSliderAction);
     ScrollViewStatus(true);
-    // Until the tutorial is over, the list stays on the good that it points at.
-    if (_scrollRect) _scrollRect->SetEnabled(_ship->module._finishedTutorial);
 }
 
 void MarketUI::OnEnable() {
@@ -147,6 +145,8 @@ void MarketUI::GenerateSlots() {
 }
 
 void MarketUI::SelectRow(ResourceSlotUI& row) {
+    // A good's name, shown by holding its icon, would hang over the trade.
+    if (GeneralTooltip* tooltip = GeneralTooltip::Instance()) tooltip->DeactivateTooltip();
     _mainSliderForAction->SetRange(-kSliderReach, kSliderReach);
     _resourceSelected = &row;
     _buyOrSellingSection = true;
