@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "foundation/title/PlayerProgressManager.h"
@@ -37,6 +38,14 @@ TEST(SlotMenu, RefusesANewGameWhenEverySlotIsTaken) {
     title.Frames(10);
     for (int slot = 0; const char* name : {"Anne", "Bess", "Cora"})
         EXPECT_EQ(title.Manager().PeekSlot(SlotFile::Name(slot++))->_playerName, name);
+}
+
+TEST(SlotMenu, ShowsANameAsItWasWritten) {
+    Title title;
+    title.Create(0, "<b>{}</b>");
+    Global<Stage>().Load("Login");
+    title.Frames(3);
+    EXPECT_EQ(title.Get<Label>("Slot1/Load/Captain").PlainText(), "<b>{}</b>");
 }
 
 TEST(Settings, QualityAndVolumeTakeEffectAndOutlastTheGame) {
