@@ -37,8 +37,11 @@ void DockUI::OnEnable() {
 
 void DockUI::OnStart() {
     _backButton->onClick.Add(this, &DockUI::BackButtonAction);
-    _repairToggle->onValueChanged.Add(this, [this](bool) { UpdateToCorrectMenu(); });
-    _portInfoToggle->onValueChanged.Add(this, [this](bool) { UpdateToCorrectMenu(); });
+    // The tab switched off reports first, while the other may already be on: only the one switched on plays.
+    for (Toggle* tab : {_repairToggle.Get(), _portInfoToggle.Get()})
+        tab->onValueChanged.Add(this, [this](bool isOn) {
+            if (isOn) UpdateToCorrectMenu();
+        });
 }
 
 void DockUI::OnDisable() {
