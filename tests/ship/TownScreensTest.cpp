@@ -66,15 +66,33 @@ TEST(DockRepairs, DrawsTheDamageOfTheFirstIntervalThatHoldsIt) {
     }
 }
 
-TEST(Market, ANoGoldPurseBuysNothingAndSaysSo) {
-    Town town("MarketMenu");
-    town.Find("MarketMenu").Find("Sheet/List/Rows/Content/Wheat")->Get<Button>()->onClick.Raise();
-    auto& market = town.Get<MarketUI>("MarketMenu");
-    market._mainSliderForAction->SetValue(100);
-    town.Frames(2);
-    EXPECT_EQ(market._quanityUserSelectFromSlider->Text(), "0");
-    EXPECT_EQ(market._mainSliderForAction->Value(), 0);
-    EXPECT_EQ(town.Get<Image>("Trade/Good/Purse").GetSprite()->name, "icons/NoGold");
+TEST(Market, StopsTheSliderAtWhatThePurseTheTownAndTheHoldAllow) {
+    // Stock -1 is the town's whole room for the good.
+    const struct {
+        int gold, stock, held;
+        float slider;
+        const char* quantity;
+        const char* purse;
+    } cases[] = {{0, 40, 0, 100, "0", "icons/NoGold"},
+                 {25000, 3, 0, 100, "3", "icons/Gold"},
+                 {25000, -1, 10, -100, "0", "icons/Gold"},
+                 {25000, 50, 10, -50, "5", "icons/Gold"},
+                 {25000, 50, 10, 50, "25", "icons/Gold"}};
+    for (const auto [gold, stock, held, slider, quantity, purse] : cases) {
+        Town town("MarketMenu", gold);
+        PortMapData& port = Town::Ship().DockedPort();
+        port._save._townResources.at(1)._stock = stock < 0 ? port.MaxCapacity() : stock;
+        Town::Ship().Cargo().UnloadResources(ResourceType::Wheat,
+                                             Town::Ship().Cargo().AvaibleResourcesOfType(ResourceType::Wheat));
+        Town::Ship().Cargo().LoadResources(ResourceType::Wheat, held);
+        town.Find("MarketMenu").Find("Sheet/List/Rows/Content/Wheat")->Get<Button>()->onClick.Raise();
+        auto& market = town.Get<MarketUI>("MarketMenu");
+        market._mainSliderForAction->SetValue(slider);
+        town.Frames(2);
+        EXPECT_EQ(market._quanityUserSelectFromSlider->Text(), quantity) << gold << " " << stock << " " << slider;
+        EXPECT_EQ(town.Get<Image>("Trade/Good/Purse").GetSprite()->name, purse) << gold;
+        if (std::string(quantity) == "0") EXPECT_EQ(market._mainSliderForAction->Value(), 0) << stock;
+    }
 }
 
 TEST(TownScreens, ShowTheNamesThatThePlayerGaveAsTheyWereTyped) {
