@@ -56,7 +56,10 @@ TEST(DockRepairs, DrawsTheDamageOfTheFirstIntervalThatHoldsIt) {
     const struct {
         float damage;
         const char* drawing;
-    } cases[] = {{0, "illustrations/ShipSound"}, {20, "illustrations/ShipWorn"}, {45, "illustrations/ShipBattered"}, {80, "illustrations/ShipWrecked"}};
+    } cases[] = {{0, "illustrations/ShipSound"},
+                 {20, "illustrations/ShipWorn"},
+                 {45, "illustrations/ShipBattered"},
+                 {80, "illustrations/ShipWrecked"}};
     for (const auto [damage, drawing] : cases) {
         Town town("DockMenu");
         Town::Ship().ShipComponets.RepairAllParts();

@@ -137,6 +137,21 @@ TEST(Population, GrowsByItsBirthRateUpToItsMaximum) {
     }
 }
 
+TEST_F(Trade, TheTownsOwnTradeKeepsEachStockInTheMarket) {
+    const struct {
+        int stock;
+        AiTradeAction buy, sell;
+        int after;
+    } cases[] = {{4, {3, 100, 10}, {0, 0, 0}, 0}, {95, {100, 0, 0}, {99, 100, 10}, port.MaxCapacity()}};
+    for (const auto& [stock, buy, sell, after] : cases) {
+        WoodRules()._aiBuy = buy;
+        WoodRules()._aiSell = sell;
+        Market(Wood)._stock = stock;
+        PortEconomy::ExecuteAISellOrBuyActions(port);
+        EXPECT_EQ(Market(Wood)._stock, after) << stock;
+    }
+}
+
 TEST_F(Trade, TheRarestGoodPastItsThresholdRaisesTheAlert) {
     using enum ResourceRarity;
     using ResourceAlertType::Scarce, ResourceAlertType::Surplus;

@@ -67,6 +67,12 @@ void MeasureVoyage(Simulation& game, const WorldMapPortsManager& ports, Json& li
     line.Set("sailing_ms_p99", Timings(kUpdatesTimed, frame).Percentile(99));
     if (!ship.IsTravelling()) throw Error("the ship is not at sea");
     while (ship.IsTravelling()) line.Set("arrival_ms", Timings(1, frame).Percentile(50));
+    // The arrival frame writes the save to disk at its end; this is that write alone, to tell the two apart.
+    GameManager& saves = *GameManager::Instance();
+    line.Set("flush_ms", Timings(1, [&] {
+                             saves.SaveUser();
+                             saves.WritePendingSave();
+                         }).Percentile(50));
 }
 
 /// The frames from a thumb coming down on the guard to a picture in which its button looks pressed.
