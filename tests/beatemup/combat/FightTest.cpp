@@ -2,8 +2,12 @@
 
 #include "Sparring.h"
 #include "beatemup/combat/rules/ActiveEffect.h"
+#include "beatemup/combat/rules/ComboAction.h"
+#include "beatemup/combat/rules/ComboCard.h"
+#include "beatemup/combat/visuals/EquipItemsVisual.h"
 #include "beatemup/level/flow/GameInterfaceConfig.h"
 #include "engine/core/Enum.h"
+#include "engine/effects/WeaponTrail.h"
 
 namespace Velmora {
 namespace {
@@ -205,6 +209,48 @@ TEST(Fight, ADeadEnemyLeavesTheNextOneAlone) {
     fight.Run(4);
     EXPECT_EQ(Sparring::HealthOf(fight.enemy), 37);
     EXPECT_EQ(fight.enemy._combatAction, CombatActions::Stun);
+}
+
+TEST(Fight, ACriticalsTrailLastsThroughBothBlowsWhileAShotLeavesTheTrailAlone) {
+    const struct {
+        const char* card;
+        bool isBusy;
+        bool afterStart, afterFirst, afterSecond;
+    } cases[] = {{"Critical", false, true, true, false},
+                 {"Critical", true, false, false, false},
+                 {"BodyShot", false, false, false, false}};
+    for (const auto [card, isBusy, afterStart, afterFirst, afterSecond] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", card, isBusy ? ", busy" : ""));
+        Sparring fight;
+        const WeaponTrail& trail = *fight.Player().Owner().GetInChildren<WeaponTrail>();
+        ComboCard& drawn = Assets::Load<ComboCard>(std::string("combat/Cards/") + card);
+        fight.player._comboID = drawn.ID();
+        fight.player._comboAction = drawn._action;
+        if (isBusy) fight.player._combatAction = CombatActions::Stun;
+        fight.player._onComboEnter.Raise();
+        EXPECT_EQ(trail.emitting, afterStart);
+        fight.player._onComboAttack.Raise();
+        EXPECT_EQ(trail.emitting, afterFirst);
+        fight.player._onComboAttackSecondHit.Raise();
+        EXPECT_EQ(trail.emitting, afterSecond);
+    }
+}
+
+TEST(Fight, AFighterWithoutWeaponsToShowStillFightsAndShoots) {
+    Sparring fight;
+    fight.Player().Owner().Get<PlayerEquipItemsVisual>()->Destroy();
+    fight.Enemy().Owner().Get<EnemyEquipItemsVisual>()->Destroy();
+    fight.Frames();
+    ComboCard& shot = Assets::Load<ComboCard>("combat/Cards/BodyShot");
+    fight.player._comboID = shot.ID();
+    fight.player._comboAction = shot._action;
+    fight.player._onComboEnter.Raise();
+    fight.Run(2);
+    EXPECT_LT(Sparring::HealthOf(fight.enemy), 100);
+    EXPECT_EQ(fight.player._combatAction, CombatActions::Idle);
+    fight.Player().EndCombat();
+    fight.Run(3);
+    EXPECT_EQ(fight.player._combatAction, CombatActions::Stun);
 }
 
 }  // namespace
