@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Sparring.h"
+#include "beatemup/combat/controls/ComboDrawingMode.h"
 #include "beatemup/combat/controls/PlayerCombatUI.h"
 #include "beatemup/combat/rules/ComboCard.h"
 #include "beatemup/level/flow/GameInterfaceConfig.h"
@@ -208,6 +209,15 @@ TEST(CombatControls, AttackKindsSwitchedOffFromOutsideTurnHoldsIntoTapsAndTapsIn
         bout.Frames();
         EXPECT_EQ(Bout::StateOf(bout.Player()), state) << key;
     }
+}
+
+TEST(CombatControls, SwitchingTheControlsOffEndsTheDrawingModesSlowMotion) {
+    Bout bout;
+    bout.Hold("E");
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    bout.Get<PlayerCombatUI>("Controls").SetEnabled(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(bout.Get<ComboDrawingMode>("Combo")._isComboUIActive);
 }
 
 TEST(CombatHud, RoundsItsPercentageHalfUpAndPicksTheBarByStrictThresholds) {
