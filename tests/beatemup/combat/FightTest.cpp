@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Sparring.h"
+#include "beatemup/combat/actions/MoveAction.h"
 #include "beatemup/combat/rules/ActiveEffect.h"
 #include "beatemup/combat/rules/ComboAction.h"
 #include "beatemup/combat/rules/ComboCard.h"
@@ -8,6 +9,7 @@
 #include "beatemup/level/flow/GameInterfaceConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/effects/WeaponTrail.h"
+#include "engine/physics/Body.h"
 
 namespace Velmora {
 namespace {
@@ -251,6 +253,50 @@ TEST(Fight, AFighterWithoutWeaponsToShowStillFightsAndShoots) {
     fight.Player().EndCombat();
     fight.Run(3);
     EXPECT_EQ(fight.player._combatAction, CombatActions::Stun);
+}
+
+TEST(Fight, AStepIsJudgedFromWhereTheFighterStandsAndACrippleShowsHalfAWalk) {
+    Sparring fight;
+    const BattleModule& battle = *fight.Player()._battleModule;
+    const float leftmost = battle._borders.at(Direction::Left) - fight.player._leftBorderOffset;
+    const struct {
+        float x, input;
+        bool isCrippled;
+        float shown;
+    } cases[] = {{0, 1, false, 0},
+                 {-0.01f, 1, false, 1},
+                 {-0.01f, 1, true, 0.5f},
+                 {0, -1, true, -0.5f},
+                 {leftmost, -1, false, -1},
+                 {leftmost - 0.01f, -1, false, 0},
+                 {leftmost - 0.01f, 1, false, 1},
+                 {-0.01f, 0, false, 0}};
+    for (const auto [x, input, isCrippled, shown] : cases) {
+        SCOPED_TRACE(fmt::format("at {} toward {}{}", x, input, isCrippled ? ", crippled" : ""));
+        fight.player._gameSection = GameViewSection::Combat;
+        fight.player._combatAction = CombatActions::Idle;
+        fight.player._position.x = x;
+        fight.enemy._position.x = battle._minDistanceBetweenFighters;
+        fight.player._isCrippled = isCrippled;
+        MoveHorizontalAction().Execute(fight.Player(), input);
+        EXPECT_EQ(fight.Player()._animatorVelocity, shown);
+        EXPECT_EQ(fight.Player()._body->velocity.x != 0, shown != 0);
+        EXPECT_EQ(fight.player._combatAction, shown != 0 ? CombatActions::Move : CombatActions::Idle);
+    }
+}
+
+TEST(Fight, EndingTheCombatDropsAHeldGuardFirst) {
+    Sparring fight;
+    fight.player._onParryEnter.Raise();
+    const Animator& animator = *fight.Player()._animator;
+    ASSERT_EQ(animator.LayerWeight("UpperBody"), 1);
+    fight.Player().EndCombat();
+    EXPECT_FALSE(fight.player._isInParryHold);
+    EXPECT_FALSE(fight.player._parryThresholdStarted);
+    EXPECT_FALSE(animator.GetBool(FighterParameters::ParryHold));
+    EXPECT_EQ(animator.LayerWeight("UpperBody"), 0);
+    EXPECT_EQ(fight.player._combatAction, CombatActions::Stun);
+    EXPECT_TRUE(animator.GetBool(FighterParameters::CombatEnded));
 }
 
 }  // namespace
