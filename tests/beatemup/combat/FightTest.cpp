@@ -2,6 +2,7 @@
 
 #include "Sparring.h"
 #include "beatemup/combat/actions/MoveAction.h"
+#include "beatemup/combat/actions/ParryAction.h"
 #include "beatemup/combat/rules/ActiveEffect.h"
 #include "beatemup/combat/rules/ComboAction.h"
 #include "beatemup/combat/rules/ComboCard.h"
@@ -297,6 +298,22 @@ TEST(Fight, EndingTheCombatDropsAHeldGuardFirst) {
     EXPECT_EQ(animator.LayerWeight("UpperBody"), 0);
     EXPECT_EQ(fight.player._combatAction, CombatActions::Stun);
     EXPECT_TRUE(animator.GetBool(FighterParameters::CombatEnded));
+}
+
+TEST(Fight, TheEnemysGuardGoesUpWhateverHeIsDoingAndShowsOnlyOnTheUpperBody) {
+    for (const CombatActions action : {CombatActions::Attack, CombatActions::TakeDamage, CombatActions::Idle}) {
+        Sparring fight;
+        fight.enemy._combatAction = action;
+        AIParryAction().Execute(fight.Enemy());
+        const Animator& animator = *fight.Enemy()._animator;
+        EXPECT_EQ(fight.enemy._combatAction, CombatActions::ParryHold) << EnumName(action);
+        EXPECT_TRUE(fight.enemy._isInParryHold);
+        EXPECT_FALSE(animator.GetBool(FighterParameters::ParryHold));
+        EXPECT_EQ(animator.LayerWeight("UpperBody"), 1);
+        AIParryExit().Execute(fight.Enemy());
+        EXPECT_EQ(fight.enemy._combatAction, CombatActions::Idle);
+        EXPECT_EQ(animator.LayerWeight("UpperBody"), 0);
+    }
 }
 
 }  // namespace
