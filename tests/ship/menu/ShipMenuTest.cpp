@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "ship/menu/OverviewSubmenu.h"
+#include "ship/menu/ShipUI.h"
+#include "ship/menu/UpgradesSubmenu.h"
+#include "ship/rules/ShipModule.h"
+#include "support/StartedGame.h"
+
+namespace Velmora {
+namespace {
+
+/// A new game's ship at the quay of a bare town, with its menu open.
+class ShipMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        _game.Create(0);
+        ShipModule::Current()._welcomeWindow = ShipModule::Current()._finishedTutorial = true;
+        _game.Open(R"({ "template": "town/Hub" })");
+        _game.Frames(2);
+        _game.Find("ShipMenu").SetActive(true);
+        _game.Frames(2);
+    }
+
+    UpgradesSubmenu& OpenUpgrades() {
+        _game.Get<Toggle>("UpgradesTab").SetOn(true);
+        _game.Frames(1);
+        return _game.Get<UpgradesSubmenu>("Upgrades");
+    }
+    std::string Text(std::string_view path) { return _game.Get<Label>(path).Text(); }
+
+    StartedGame _game;
+};
+
+TEST_F(ShipMenu, SellsALevelOnlyForItsWholePrice) {
+    ShipModule& ship = ShipModule::Current();
+    const int price = ship.ShipComponets._cannon.GetNextLevelPreview()->GetCost();
+    for (const int gold : {price - 1, price}) {
+        ship.Gold.Variable->Value = static_cast<float>(gold);
+        UpgradesSubmenu& upgrades = OpenUpgrades();
+        Button& buy = _game.Get<Button>("Upgrades/Upgrade");
+        EXPECT_EQ(buy.interactable, gold >= price) << gold;
+        // The button is only the way in: the part itself refuses a purse that is short.
+        upgrades.UpgradeButtonFunctionality();
+        EXPECT_EQ(ship.ShipComponets._cannon.GetLevel(), gold >= price ? 1 : 0) << gold;
+        EXPECT_EQ(ship.Gold.Value(), gold >= price ? 0 : gold) << gold;
+        _game.Get<Toggle>("OverviewTab").SetOn(true);
+    }
+}
+
+TEST_F(ShipMenu, CountsTheUpgradeGuideQuestDoneWhenItWasNeverOffered) {
+    ShipModule& ship = ShipModule::Current();
+    ship.Gold.Variable->Value = 100000;
+    OpenUpgrades().UpgradeButtonFunctionality();
+    OpenUpgrades().UpgradeButtonFunctionality();
+    EXPECT_EQ(std::ranges::count(ship._guideQuestManager._completedQuestIds, UpgradesSubmenu::kUpgradeQuestId), 1);
+}
+
+TEST_F(ShipMenu, ShowsTheLastLevelAsMaxedOut) {
+    ShipModule& ship = ShipModule::Current();
+    ship.Gold.Variable->Value = 1000000;
+    UpgradesSubmenu& upgrades = OpenUpgrades();
+    _game.Get<Toggle>("CrowNestPart").SetOn(true);
+    for (int level = 1; level < ship.ShipComponets._crowNest.LevelCount(); ++level)
+        upgrades.UpgradeButtonFunctionality();
+    EXPECT_EQ(Text("NextName"), "Maxed out");
+    EXPECT_FALSE(_game.Find("Upgrades/Upgrade").IsActive());
+    EXPECT_FALSE(_game.Find("Price/Value").IsActive());
+    EXPECT_EQ(Text("CrowNestPart/Value"), std::to_string(ship.GetLSRaw()));
+}
+
+TEST_F(ShipMenu, AlwaysReopensOnTheOverviewAndTheRefitOnTheCannons) {
+    OpenUpgrades();
+    _game.Get<Toggle>("SailsPart").SetOn(true);
+    EXPECT_EQ(_game.Get<UpgradesSubmenu>("Upgrades")._currentComponent, ShipComponentType::Sails);
+    _game.Get<ShipUI>("ShipMenu").BackButtonAction();
+    EXPECT_FALSE(_game.Find("ShipMenu").IsActive());
+
+    _game.Find("ShipMenu").SetActive(true);
+    _game.Frames(1);
+    EXPECT_TRUE(_game.Find("ShipMenu/Overview").IsActive());
+    EXPECT_FALSE(_game.Find("ShipMenu/Upgrades").IsActive());
+    EXPECT_EQ(OpenUpgrades()._currentComponent, ShipComponentType::Cannon);
+    EXPECT_TRUE(_game.Get<Toggle>("CannonsPart").IsOn());
+    EXPECT_FALSE(_game.Get<Toggle>("SailsPart").IsOn());
+}
+
+TEST_F(ShipMenu, DrawsEachContainerInItsOwnCellAndLocksThoseNotBought) {
+    ShipModule& ship = ShipModule::Current();
+    ship.ShipComponets._hold.status._level = 1;
+    ResourceCargo& cargo = ship.Cargo();
+    cargo.SetNumberOfSlots(ship.ShipComponets._hold.CurrentLevel());
+    cargo._slot[5]._cargoSaveData = {ResourceType::Iron, 5, 7, true};
+    cargo._slot[2]._cargoSaveData = {ResourceType::Wood, 2, 0, true};
+    _game.Get<OverviewSubmenu>("Overview").UpdateSlots();
+
+    const int containers = std::ssize(cargo._slot);
+    for (int index = 0; index < 16; ++index) {
+        const std::string cell =
+            fmt::format("Row{}/Cell{}/", index / OverviewSubmenu::kCellsPerRow, index % OverviewSubmenu::kCellsPerRow);
+        EXPECT_EQ(_game.Find(cell + "Lock").IsActive(), index >= containers) << index;
+        EXPECT_EQ(_game.Find(cell + "Icon").IsActive(), index == 5) << index;
+    }
+    EXPECT_EQ(Text("Row1/Cell1/Count"), "7");
+}
+
+TEST_F(ShipMenu, NamesAShipLeftWithoutANameNoname) {
+    TextField& field = _game.Get<TextField>("Name/Field");
+    field.onValueChanged.Raise("");
+    EXPECT_EQ(ShipModule::Current().ShipName, "Noname");
+    field.onValueChanged.Raise("Sea Wren");
+    EXPECT_EQ(ShipModule::Current().ShipName, "Sea Wren");
+    field.SetText("");
+    field.onEndEdit.Raise("");
+    EXPECT_EQ(field.Text(), "Noname");
+}
+
+}  // namespace
+}  // namespace Velmora
