@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
+#include "engine/camera/DollyTrack.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/EventChannel.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/widgets/SequenceGlowChanger.h"
+#include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/OverviewSubmenu.h"
 #include "ship/menu/ShipUI.h"
 #include "ship/menu/UpgradesSubmenu.h"
@@ -19,7 +22,7 @@
 namespace Velmora {
 
 void InstallShipMenu(Types& types) {
-    types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu>();
+    types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu>();
 }
 
 }  // namespace Velmora

@@ -1,10 +1,12 @@
 #include "ship/menu/ShipUI.h"
 
 #include "engine/camera/CameraDriver.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/sound/AudioManager.h"
+#include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/OverviewSubmenu.h"
 #include "ship/menu/UpgradesSubmenu.h"
 #include "town/hub/CameraControllerElements.h"
@@ -16,6 +18,7 @@ namespace Velmora {
 namespace {
 
 constexpr int kUpgradesCheckpoint = 32;
+constexpr int kCosmeticsCheckpoint = 42;
 
 }  // namespace
 
@@ -25,6 +28,7 @@ void ShipUI::OnCreate() {
     LoadOverview();
     _overviewToggle->onValueChanged.Add(this, &ShipUI::OverviewToggleAction);
     _upgradesToggle->onValueChanged.Add(this, &ShipUI::UpgradeToggleAction);
+    _aestheticToggle->onValueChanged.Add(this, &ShipUI::AestheticToggleAction);
     _backButton->onClick.Add(this, &ShipUI::BackButtonAction);
     if (_freelookButton) _freelookButton->onClick.Add(this, &ShipUI::FreelookButtonAction);
 }
@@ -60,6 +64,18 @@ void ShipUI::UpgradeToggleAction(bool isOn) {
     _upgradesSubmenu->Load();
     AudioManager::Instance().PlaySound(UISounds::UpgradeMenuBtn);
     Checkpoint(kUpgradesCheckpoint);
+}
+
+void ShipUI::AestheticToggleAction(bool isOn) {
+    CameraMovingAim::ChangeAimMovementSpeed(_aestheticAimSpeed);
+    if (!isOn) return;
+    if (_freelookButton) _freelookButton->Owner().SetActive(_freelookView != nullptr);
+    SwitchTo(&_aestheticSubmenu->Owner());
+    _aestheticSubmenu->Load();
+    CameraControllerElements& rig = *_cameraControllerElements;
+    rig._virtualCamera->track = rig._dollyPathData._aestheticSailColorTrack;
+    AudioManager::Instance().PlaySound(UISounds::AestheticMenuBtn);
+    Checkpoint(kCosmeticsCheckpoint);
 }
 
 void ShipUI::ChangeToOverviewNoNotification() {

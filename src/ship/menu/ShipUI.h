@@ -11,6 +11,7 @@ class Toggle;
 
 namespace Velmora {
 
+class AestheticSubmenu;
 class CameraControllerElements;
 class GeneralUI;
 class OverviewSubmenu;
@@ -27,12 +28,14 @@ public:
 
     void OverviewToggleAction(bool isOn);
     void UpgradeToggleAction(bool isOn);
+    void AestheticToggleAction(bool isOn);
     void BackButtonAction();
     void FreelookButtonAction();
 
     VELMORA_FIELDS(_wrapper, _cameraControllerElements, _generalUI, _backButton, _freelookButton, _overviewToggle,
-                   _upgradesToggle, _aestheticToggle, _captainToggle, _forgeToggle, _overviewSubmenu, _upgradesSubmenu,
-                   _freelookView, _captainQuarterNotification, _overviewAimSpeed, _upgradesAimSpeed, _aestheticAimSpeed)
+                   _upgradesToggle, _aestheticToggle, _captainToggle, _forgeToggle, _overviewSubmenu, _aestheticSubmenu,
+                   _upgradesSubmenu, _freelookView, _captainQuarterNotification, _overviewAimSpeed, _upgradesAimSpeed,
+                   _aestheticAimSpeed)
     VELMORA_HANDLERS(ChangeToOverviewNoNotification, BackButtonAction)
 
 private:
@@ -50,6 +53,7 @@ private:
     Ref<Toggle> _overviewToggle, _upgradesToggle, _aestheticToggle, _captainToggle, _forgeToggle;
     Ref<OverviewSubmenu> _overviewSubmenu;
     Ref<UpgradesSubmenu> _upgradesSubmenu;
+    Ref<AestheticSubmenu> _aestheticSubmenu;
     /// The free-look screen. Until it exists the button stays hidden.
     Ref<Object> _freelookView;
     Ref<Object> _captainQuarterNotification;

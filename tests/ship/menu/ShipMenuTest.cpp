@@ -8,10 +8,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "items/grid/ItemGrid.h"
+#include "items/grid/ItemSlot.h"
+#include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/OverviewSubmenu.h"
 #include "ship/menu/ShipUI.h"
 #include "ship/menu/UpgradesSubmenu.h"
 #include "ship/rules/ShipModule.h"
+#include "ship/rules/cosmetics/CosmeticItems.h"
 #include "support/StartedGame.h"
 
 namespace Velmora {
@@ -120,6 +124,51 @@ TEST_F(ShipMenu, NamesAShipLeftWithoutANameNoname) {
     field.SetText("");
     field.onEndEdit.Raise("");
     EXPECT_EQ(field.Text(), "Noname");
+}
+
+TEST_F(ShipMenu, ListsWhatIsOwnedThenAPadlockForEachOfTheRestInRowsOfFour) {
+    const auto pictureOf = [this] {
+        std::string rows;
+        for (Object* row : _game.Find("Cosmetics/Grid/Content").Children()) {
+            if (row->IsDoomed()) continue;
+            for (Object* cell : row->Children())
+                rows += cell->Name().starts_with("Item") ? 'o' : cell->Name() == "LockedCell" ? 'l' : '.';
+            rows += '|';
+        }
+        return rows;
+    };
+    ShipAestheticsLists& owned = ShipModule::Current()._inventory._aesthetics;
+    const std::vector<RailingItem*> railings = ShipModule::Current()._inventory._itemsDataBase._railings->railings;
+    ASSERT_EQ(railings.size(), 4u);
+    const struct {
+        int owned;
+        const char* picture;
+    } cases[] = {{0, "llll|....|"}, {2, "ooll|....|"}, {4, "oooo|....|"}};
+    for (const auto [count, picture] : cases) {
+        owned._railings.assign(railings.begin(), railings.begin() + count);
+        _game.Get<Toggle>("CosmeticsTab").SetOn(true);
+        _game.Frames(1);
+        _game.Get<Toggle>("RailingPart").SetOn(true);
+        _game.Frames(1);
+        EXPECT_EQ(pictureOf(), picture) << count;
+        _game.Get<Toggle>("OverviewTab").SetOn(true);
+    }
+}
+
+TEST_F(ShipMenu, TakesACosmeticOnlyOnTheSecondTap) {
+    ShipModule& ship = ShipModule::Current();
+    std::vector<AestheticColorItem*>& colours = ship._inventory._aesthetics._aestheticColors;
+    colours = ship._inventory._itemsDataBase._colors->_aestheticColors;
+    _game.Get<Toggle>("CosmeticsTab").SetOn(true);
+    _game.Frames(1);
+    AestheticSubmenu& tab = _game.Get<AestheticSubmenu>("Cosmetics");
+    ItemSlot& second = _game.Get<ItemSlot>("Cosmetics/Row0/Item1");
+    const AestheticColors before = ship.ShipAesthetics._equippedShipAesthetics._sailColor;
+    tab.AestheticSlotAction(second, AestheticType::None, PartKey::kSail);
+    EXPECT_EQ(ship.ShipAesthetics._equippedShipAesthetics._sailColor, before);
+    tab.AestheticSlotAction(second, AestheticType::None, PartKey::kSail);
+    EXPECT_NE(ship.ShipAesthetics._equippedShipAesthetics._sailColor, before);
+    EXPECT_TRUE(second._checkMark->IsActive());
 }
 
 }  // namespace
