@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/widgets/SequenceGlowChanger.h"
 #include "ship/menu/AestheticSubmenu.h"
+#include "ship/menu/FreelookView.h"
 #include "ship/menu/OverviewSubmenu.h"
 #include "ship/menu/ShipUI.h"
 #include "ship/menu/UpgradesSubmenu.h"
@@ -22,7 +23,7 @@
 namespace Velmora {
 
 void InstallShipMenu(Types& types) {
-    types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu>();
+    types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu, FreelookView>();
 }
 
 }  // namespace Velmora

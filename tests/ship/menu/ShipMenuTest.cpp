@@ -11,6 +11,7 @@
 #include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
 #include "ship/menu/AestheticSubmenu.h"
+#include "ship/menu/FreelookView.h"
 #include "ship/menu/OverviewSubmenu.h"
 #include "ship/menu/ShipUI.h"
 #include "ship/menu/UpgradesSubmenu.h"
@@ -169,6 +170,28 @@ TEST_F(ShipMenu, TakesACosmeticOnlyOnTheSecondTap) {
     tab.AestheticSlotAction(second, AestheticType::None, PartKey::kSail);
     EXPECT_NE(ship.ShipAesthetics._equippedShipAesthetics._sailColor, before);
     EXPECT_TRUE(second._checkMark->IsActive());
+}
+
+TEST_F(ShipMenu, KeepsTheFreeLookWithinItsDistancesAndStartsItAgainWhereItFirstBegan) {
+    Object& camera = _game.Find("MainCamera");
+    const Vec3 start = camera.Position();
+    _game.Get<ShipUI>("ShipMenu").FreelookButtonAction();
+    _game.Frames(1);
+    FreelookView& view = _game.Get<FreelookView>("FreeLookView");
+    for (const float pinch : {5000.0f, -5000.0f, 0.05f}) {
+        view.Zoom(pinch);
+        EXPECT_GE(view._cameraDistance, 14) << pinch;
+        EXPECT_LE(view._cameraDistance, 38) << pinch;
+    }
+    view._localRotation = {200, 45, 0};
+    _game.Run(1);
+    EXPECT_GT(glm::distance(camera.Position(), start), 1);
+
+    view.BackButtonAction();
+    EXPECT_FLOAT_EQ(view._cameraDistance, 20);
+    EXPECT_EQ(view._localRotation, Vec3(0));
+    EXPECT_LT(glm::distance(camera.Position(), start), 0.01f);
+    EXPECT_TRUE(_game.Find("ShipMenu/Overview").IsActive());
 }
 
 }  // namespace
