@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/camera/CameraDriver.h"
+#include "engine/data/Asset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
@@ -18,6 +20,7 @@
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/cosmetics/CosmeticItems.h"
 #include "support/StartedGame.h"
+#include "town/rules/BuildingClickActions.h"
 
 namespace Velmora {
 namespace {
@@ -95,6 +98,22 @@ TEST_F(ShipMenu, AlwaysReopensOnTheOverviewAndTheRefitOnTheCannons) {
     EXPECT_EQ(OpenUpgrades()._currentComponent, ShipComponentType::Cannon);
     EXPECT_TRUE(_game.Get<Toggle>("CannonsPart").IsOn());
     EXPECT_FALSE(_game.Get<Toggle>("SailsPart").IsOn());
+}
+
+TEST_F(ShipMenu, LeavesOnePageShownHoweverFastTheTabsChange) {
+    const char* const tabs[] = {"UpgradesTab", "CosmeticsTab", "OverviewTab", "CosmeticsTab", "UpgradesTab"};
+    for (const char* tab : tabs) _game.Get<Toggle>(tab).SetOn(true);
+    _game.Frames(1);
+    int shown = 0;
+    for (const char* page : {"Overview", "Upgrades", "Cosmetics"}) shown += _game.Find(page).IsActive();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(_game.Find("Upgrades").IsActive());
+
+    _game.Get<ShipUI>("ShipMenu").BackButtonAction();
+    _game.Frames(1);
+    EXPECT_TRUE(_game.Find("MainMenu").IsActive());
+    EXPECT_TRUE(_game.Find("MainCamera").Get<CameraDriver>()->IsEnabled());
+    EXPECT_TRUE(Assets::Load<BuildingClickActions>("town/Hubs/Buildings").CanInteract());
 }
 
 TEST_F(ShipMenu, DrawsEachContainerInItsOwnCellAndLocksThoseNotBought) {
