@@ -7,7 +7,6 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/widgets/GeneralTooltip.h"
@@ -118,8 +117,7 @@ void OverviewSubmenu::LoadStats() {
     const ResourceCargo& cargo = ship.Cargo();
     const int occupied = cargo.GetTotalOcupiedSpace(), total = cargo.GetTototalSpace();
     _capacityText->SetText(fmt::format("{}/{}", occupied, total));
-    _capacitySlider->SetMax(static_cast<float>(total));
-    _capacitySlider->SetValueSilently(static_cast<float>(occupied));
+    _capacitySlider->SetFillAmount(total > 0 ? static_cast<float>(occupied) / static_cast<float>(total) : 0);
 }
 
 void StatsDisplay::OnStart() {

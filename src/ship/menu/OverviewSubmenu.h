@@ -9,8 +9,8 @@
 namespace Velmora::Engine {
 class EventChannel;
 class Label;
+class Image;
 class Object;
-class Slider;
 class TextField;
 }  // namespace Velmora::Engine
 
@@ -45,7 +45,8 @@ private:
     EventChannel* _raiseMainSail = nullptr;
     Ref<Label> _healthText, _damageText, _losText, _crewText, _defenseText, _speedText, _capacityText;
     Ref<TextField> _shipName;
-    Ref<Slider> _capacitySlider;
+    /// A gauge rather than a control, so that it cannot be dragged.
+    Ref<Image> _capacitySlider;
     /// Holds the rows of cells.
     Ref<Object> _slotContainer;
     TutorialOverlayWrapper* _wrapper = nullptr;
