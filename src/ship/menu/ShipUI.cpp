@@ -96,7 +96,7 @@ void ShipUI::BackButtonAction() {
     audio.PlaySound(UISounds::BackButton);
     ChangeToOverviewNoNotification();
     CameraControllerElements& rig = *_cameraControllerElements;
-    rig._mainCamera->Owner().Get<CameraDriver>()->SetEnabled(true);
+    if (CameraDriver* driver = rig._mainCamera->Owner().Get<CameraDriver>()) driver->SetEnabled(true);
     _generalUI->_mainMenu->SetActive(true);
     Owner().SetActive(false);
     rig.ReturnToTown(rig._dollyPathData._shipBasePath);
@@ -105,7 +105,8 @@ void ShipUI::BackButtonAction() {
 void ShipUI::FreelookButtonAction() {
     _overviewToggle->SetOn(true);
     AudioManager::Instance().PlaySound(UISounds::ClickButton);
-    _cameraControllerElements->_mainCamera->Owner().Get<CameraDriver>()->SetEnabled(false);
+    if (CameraDriver* driver = _cameraControllerElements->_mainCamera->Owner().Get<CameraDriver>())
+        driver->SetEnabled(false);
     _freelookView->SetActive(true);
     Owner().SetActive(false);
 }
