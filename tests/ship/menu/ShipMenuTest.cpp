@@ -80,7 +80,7 @@ TEST_F(ShipMenu, ShowsTheLastLevelAsMaxedOut) {
         upgrades.UpgradeButtonFunctionality();
     EXPECT_EQ(Text("NextName"), "Maxed out");
     EXPECT_FALSE(_game.Find("Upgrades/Upgrade").IsActive());
-    EXPECT_FALSE(_game.Find("Price/Value").IsActive());
+    EXPECT_FALSE(_game.Find("Upgrades/Price/Value").IsActive());
     EXPECT_EQ(Text("CrowNestPart/Value"), std::to_string(ship.GetLSRaw()));
 }
 
