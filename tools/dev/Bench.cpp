@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "beatemup/level/arena/EnemySpawnpoint.h"
 #include "dev/Commands.h"
 #include "dev/SavedGame.h"
 #include "engine/platform/Time.h"
@@ -86,6 +87,16 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
              })));
     if (scene == kCrowdScene)
         for (int i = 0; i < 2000; ++i) NewObject("Drifter").Add<Drifter>();
+    // A level is timed in the fight of its longest line of enemies, the one fighting and the others looking on.
+    EnemySpawnpoint* fullest = nullptr;
+    for (EnemySpawnpoint* arena : FindComponents<EnemySpawnpoint>()) {
+        arena->SpawnEnemies();
+        if (!fullest || arena->_enemiesInScene.size() > fullest->_enemiesInScene.size()) fullest = arena;
+    }
+    if (fullest && !fullest->_enemiesInScene.empty()) {
+        line.Set("enemies", static_cast<int>(fullest->_enemiesInScene.size()));
+        fullest->ActivateSpawnpoint();
+    }
     game.Wait(6);
 
     const WidgetCounters before = Global<WidgetCounters>();

@@ -1,8 +1,10 @@
+#include <optional>
 #include <set>
 
 #include "dev/Commands.h"
 #include "dev/Hand.h"
 #include "dev/SavedGame.h"
+#include "engine/character/Health.h"
 #include "engine/core/RandomSource.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -60,6 +62,53 @@ private:
     RandomSource& _random;
 };
 
+/// In a level, the captain stays between its walls and above its abyss while she lives, and something on the screen
+/// besides the pause button answers a touch: her controls, a fight's, or a menu's.
+class LevelWatch {
+public:
+    void Check() {
+        const Object* player = FindNamed("Player");
+        const Health* health = player ? player->Get<Health>() : nullptr;
+        if (!health) {
+            _withoutControls = 0;
+            return;
+        }
+        CheckInTheWorld(*player, *health);
+        CheckControls();
+    }
+
+private:
+    void CheckInTheWorld(const Object& player, const Health& health) const {
+        constexpr float kMargin = 1.5f;
+        constexpr float kDepthOfDeath = 30;
+        if (health.IsDead()) return;
+        const Vec3 at = player.Position();
+        float left = -1e9f, right = 1e9f;
+        for (const Object* end : FindObjects([](const Object& object) { return object.Name() == "End"; }))
+            (end->Position().x < at.x ? left : right) = end->Position().x;
+        if (at.x < left - kMargin || at.x > right + kMargin || at.y < -kDepthOfDeath)
+            throw Error("the captain is out of the world, alive, at {:.1f}, {:.1f}", at.x, at.y);
+    }
+
+    void CheckControls() {
+        // Longer than any clip, narration or screen that takes her controls away for a while.
+        constexpr double kLongestWithout = 20;
+        const std::vector<VisibleWidget> widgets = VisibleWidgets();
+        std::optional<Rect> pause;
+        for (const VisibleWidget& widget : widgets)
+            if (widget.object->Name() == "MenuButton") pause = widget.rect;
+        const bool isAnswering = std::ranges::any_of(widgets, [&](const VisibleWidget& widget) {
+            return widget.interactable && !(pause && pause->Contains(widget.rect.Centre()));
+        });
+        const double now = Time::Now();
+        if (isAnswering || _withoutControls == 0) _withoutControls = now;
+        if (now - _withoutControls > kLongestWithout)
+            throw Error("nothing but the pause button has answered for {:.0f} s", now - _withoutControls);
+    }
+
+    double _withoutControls = 0;
+};
+
 }  // namespace
 
 void Monkey(const GameOptions& options, float minutes, const std::string& only) {
@@ -79,11 +128,13 @@ void Monkey(const GameOptions& options, float minutes, const std::string& only) 
             LoadFirstSlot(game);
             OpenScene(game, scene);
             Fumbler fumbler(game, random);
+            LevelWatch watch;
             const double start = Time::RealNow();
             try {
                 while (Time::RealNow() - start < std::min(left, kLongestVisit) && !Device::IsQuitting()) {
                     reached.insert(Global<Stage>().ActiveSceneName());
                     fumbler.DoSomething();
+                    watch.Check();
                 }
             } catch (const Error& error) {
                 throw Error("{:.1f} s after starting in {}, now in {}: {}", Time::RealNow() - start, scene,

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "beatemup/level/pickups/Pickups.h"
+#include "beatemup/level/traps/Platforms.h"
+#include "engine/character/Health.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Time.h"
+#include "support/Course.h"
+
+namespace Velmora {
+namespace {
+
+TEST(Traps, ADeadlyVolumeKillsHerEvenWhileSheIsThrownIntoIt) {
+    Course course(Course::Floor() +
+                  R"({ "template": "level/traps/SpikePit", "position": [0.8, 0, 0], "with": { "count": 2 } },)");
+    v2_5DController_Velmora& player = course.Player();
+    player.HardKnockback(-kRight);
+    EXPECT_TRUE(course.RunUntil([&] { return player._health->IsDead(); }, 2));
+}
+
+TEST(Traps, ARottenPlatformWhoseDelayEndsOnTheDotFalls) {
+    Course probe(Course::Floor());
+    const float frame = Time::Delta();
+    ASSERT_GT(frame, 0);
+    // Boards that bear her for exactly one frame, out of her way: she is said to step on them.
+    Course course(
+        Course::Floor() +
+        fmt::format(
+            R"({{ "name": "Boards", "template": "level/traps/FallingPlatform", "position": [20, 0, 0], "with": {{ "seconds": {} }} }},)",
+            frame));
+    course.Get<FallingPlatform>("Boards").OnTriggerEnter(course.Get<Collider>("Player"));
+    course.Frames(1);
+    EXPECT_FALSE(course.Get<Body>("Boards").isKinematic);
+}
+
+TEST(Pickups, HealthIsTakenOnceWhileItsEffectPlays) {
+    Course course(Course::Floor() +
+                  R"({ "name": "Tonic", "template": "level/pickups/Health", "position": [2, 0.9, 0] },)");
+    Health& health = *course.Player()._health;
+    health.ChangeHealth(50);
+    course.Hold("Right", 0.6f);
+    EXPECT_EQ(health.Current(), 75);
+    EXPECT_FALSE(course.Get<HpPickup>("Tonic").IsEnabled());
+
+    // Hurt again, she walks back through it before it has gone.
+    health.ChangeHealth(50);
+    course.Hold("Left", 0.6f);
+    course.Hold("Right", 0.6f);
+    EXPECT_EQ(health.Current(), 50);
+}
+
+}  // namespace
+}  // namespace Velmora
