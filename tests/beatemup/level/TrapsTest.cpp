@@ -19,6 +19,28 @@ TEST(Traps, ADeadlyVolumeKillsHerEvenWhileSheIsThrownIntoIt) {
     EXPECT_TRUE(course.RunUntil([&] { return player._health->IsDead(); }, 2));
 }
 
+// Stakes hurt at once on a new contact, then every 1.2 s while she stays, and at once when switched on round her.
+TEST(Traps, StakesHurtOnContactOnTheirTimerAndWhenSwitchedOnAgain) {
+    Course course(Course::Floor() +
+                  R"({ "name": "Stakes", "template": "level/traps/Stakes", "position": [20, 0, 0] },)");
+    Health& health = *course.Player()._health;
+    const float full = health.Current();
+    course.Find("Stakes").SetPosition({0, 0, 0});
+    course.Frames(2);
+    EXPECT_EQ(health.Current(), full - 8) << "on contact";
+    course.Run(1.1f);
+    EXPECT_EQ(health.Current(), full - 8);
+    course.Run(0.2f);
+    EXPECT_EQ(health.Current(), full - 16) << "after 1.2 s in them";
+
+    Collider& stakes = course.Get<Collider>("Stakes");
+    stakes.SetEnabled(false);
+    course.Frames(2);
+    stakes.SetEnabled(true);
+    course.Frames(2);
+    EXPECT_EQ(health.Current(), full - 24) << "switched on round her";
+}
+
 TEST(Traps, ARottenPlatformWhoseDelayEndsOnTheDotFalls) {
     Course probe(Course::Floor());
     const float frame = Time::Delta();
