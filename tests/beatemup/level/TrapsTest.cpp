@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Time.h"
+#include "engine/render/PointLight.h"
 #include "support/Course.h"
 
 namespace Velmora {
@@ -54,6 +55,17 @@ TEST(Traps, ARottenPlatformWhoseDelayEndsOnTheDotFalls) {
     course.Get<FallingPlatform>("Boards").OnTriggerEnter(course.Get<Collider>("Player"));
     course.Frames(1);
     EXPECT_FALSE(course.Get<Body>("Boards").isKinematic);
+}
+
+// 0.05 s steps of a fade of 0.8 s toward 1.4 need not land on it; the lamp ends there all the same, and stays.
+TEST(Dressing, AWakingLampsFadeEndsAtItsTarget) {
+    Course course(Course::Floor() +
+                  R"({ "name": "Lamp", "template": "level/dressing/WakingLamp", "position": [0, 0, 1] },)");
+    const PointLight& light = course.Get<PointLight>("Lamp/Light");
+    course.Run(1.2f);
+    EXPECT_EQ(light.intensity, 1.4f);
+    course.Run(1);
+    EXPECT_EQ(light.intensity, 1.4f);
 }
 
 TEST(Pickups, HealthIsTakenOnceWhileItsEffectPlays) {
