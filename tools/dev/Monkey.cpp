@@ -21,7 +21,9 @@ class Fumbler {
 public:
     Fumbler(Simulation& game, RandomSource& random) : _game(game), _hand(game), _random(random) {}
 
-    void DoSomething() {
+    /// In a level it also runs on, jumping now and then, as a player finding the way would.
+    void DoSomething(bool isInLevel) {
+        if (isInLevel && _random.Range(0, 100) < 35) return RunOn();
         const int roll = _random.Range(0, 100);
         if (roll < 55) return _hand.Tap(SomeControl());
         if (roll < 68) return _hand.Tap(Anywhere());
@@ -50,6 +52,25 @@ private:
 
     void Drag(Vec2 from) { _hand.Drag(from, Anywhere()); }
 
+    std::optional<Vec2> Control(std::string_view name) {
+        for (const VisibleWidget& widget : VisibleWidgets())
+            if (widget.interactable && widget.object->Name() == name) return widget.rect.Centre();
+        return std::nullopt;
+    }
+
+    void RunOn() {
+        const std::optional<Vec2> run = Control(_random.Range(0, 5) == 0 ? "RunLeft" : "RunRight");
+        if (!run) return _hand.Tap(SomeControl());
+        const int finger = _hand.Press(*run);
+        for (int steps = _random.Range(3, 25); steps > 0; --steps) {
+            _game.Wait(0.1f);
+            if (_random.Range(0, 6) != 0) continue;
+            if (const std::optional<Vec2> jump = Control(_random.Range(0, 4) == 0 ? "CrouchButton" : "JumpButton"))
+                _hand.Tap(*jump);
+        }
+        _hand.Release(finger);
+    }
+
     void TapWhileHolding() {
         const int finger = _hand.Press(SomeControl());
         _game.Wait(_random.Range(0.0f, 1.0f));
@@ -66,16 +87,21 @@ private:
 /// besides the pause button answers a touch: her controls, a fight's, or a menu's.
 class LevelWatch {
 public:
-    void Check() {
+    /// False once the captain has gone, as when the level is left.
+    bool Check() {
         const Object* player = FindNamed("Player");
         const Health* health = player ? player->Get<Health>() : nullptr;
         if (!health) {
             _withoutControls = 0;
-            return;
+            return !_wasInLevel;
         }
+        _wasInLevel = true;
         CheckInTheWorld(*player, *health);
         CheckControls();
+        return true;
     }
+
+    bool IsInLevel() const { return _wasInLevel; }
 
 private:
     void CheckInTheWorld(const Object& player, const Health& health) const {
@@ -107,12 +133,14 @@ private:
     }
 
     double _withoutControls = 0;
+    bool _wasInLevel = false;
 };
 
 }  // namespace
 
 void Monkey(const GameOptions& options, float minutes, const std::string& only) {
     // Sooner or later it quits to the title or a level; starting again keeps it in the scene that it is meant to try.
+    // A level is started again as soon as it is left, since what is tried there is the level.
     constexpr double kLongestVisit = 120;
     std::vector<std::string> scenes = MainScenes(options);
     std::erase_if(scenes, [&](const std::string& scene) { return scene.find(only) == std::string::npos; });
@@ -133,8 +161,9 @@ void Monkey(const GameOptions& options, float minutes, const std::string& only) 
             try {
                 while (Time::RealNow() - start < std::min(left, kLongestVisit) && !Device::IsQuitting()) {
                     reached.insert(Global<Stage>().ActiveSceneName());
-                    fumbler.DoSomething();
-                    watch.Check();
+                    fumbler.DoSomething(watch.IsInLevel());
+                    // A level is tried until it is left, and then from its start again.
+                    if (!watch.Check()) break;
                 }
             } catch (const Error& error) {
                 throw Error("{:.1f} s after starting in {}, now in {}: {}", Time::RealNow() - start, scene,
