@@ -2,6 +2,7 @@
 
 #include "beatemup/level/pickups/Pickups.h"
 #include "beatemup/level/traps/Platforms.h"
+#include "beatemup/level/traps/TrapTrigger.h"
 #include "engine/character/Health.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -42,19 +43,26 @@ TEST(Traps, StakesHurtOnContactOnTheirTimerAndWhenSwitchedOnAgain) {
     EXPECT_EQ(health.Current(), full - 24) << "switched on round her";
 }
 
-TEST(Traps, ARottenPlatformWhoseDelayEndsOnTheDotFalls) {
+// Rotten boards that bear her for exactly one frame, and a plate that is ready again after one: both run out on the
+// dot. They stand out of her way, and she is said to step on them.
+TEST(Traps, TimersThatEndOnTheDotRunOut) {
     Course probe(Course::Floor());
     const float frame = Time::Delta();
     ASSERT_GT(frame, 0);
-    // Boards that bear her for exactly one frame, out of her way: she is said to step on them.
     Course course(
         Course::Floor() +
         fmt::format(
-            R"({{ "name": "Boards", "template": "level/traps/FallingPlatform", "position": [20, 0, 0], "with": {{ "seconds": {} }} }},)",
+            R"({{ "name": "Boards", "template": "level/traps/FallingPlatform", "position": [20, 0, 0], "with": {{ "seconds": {0} }} }},
+               {{ "name": "Plate", "template": "level/traps/Plate", "position": [30, 0, 0], "with": {{ "cooldown": {0} }} }},)",
             frame));
-    course.Get<FallingPlatform>("Boards").OnTriggerEnter(course.Get<Collider>("Player"));
+    Collider& her = course.Get<Collider>("Player");
+    course.Get<FallingPlatform>("Boards").OnTriggerEnter(her);
+    TrapTrigger& plate = course.Get<TrapTrigger>("Plate/Tread");
+    plate.OnTriggerStay(her);
+    ASSERT_TRUE(plate.WasTriggered());
     course.Frames(1);
     EXPECT_FALSE(course.Get<Body>("Boards").isKinematic);
+    EXPECT_FALSE(plate.WasTriggered());
 }
 
 // 0.05 s steps of a fade of 0.8 s toward 1.4 need not land on it; the lamp ends there all the same, and stays.
