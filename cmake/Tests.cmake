@@ -8,7 +8,16 @@ foreach(script ${journeys})
     add_test(NAME journey/${name} COMMAND velmora-dev play ${script})
 endforeach()
 
+# The real game's window on a virtual display, clicked through the window system. Not in the sanitizer build, which
+# would check the display's own libraries too.
+add_test(NAME window/clicks COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/clicks.py ${PROJECT_BINARY_DIR})
+set_tests_properties(window/clicks PROPERTIES LABELS release-only TIMEOUT 300)
+
 # Hundreds of whole fights: too slow for a build with sanitizers.
 add_test(NAME duels/balance COMMAND velmora-dev balance)
 add_test(NAME duels/all COMMAND velmora-dev duels --count 500)
 set_tests_properties(duels/balance duels/all PROPERTIES LABELS release-only)
+
+# The recogniser against made-up strokes of the combo signs, dots, scribbles and other shapes.
+add_test(NAME gesture/strokes COMMAND ${CMAKE_COMMAND} -DDEV=$<TARGET_FILE:velmora-dev>
+    -DSTROKES=${PROJECT_SOURCE_DIR}/tests/engine/gesture/strokes -P ${PROJECT_SOURCE_DIR}/cmake/GestureRates.cmake)

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <random>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) try {
                  "velmora");
     app.set_version_flag("--version", "Velmora " + Device::Version());
     AddCommonOptions(app, options);
+    std::string scene;
+    app.add_option("--scene", scene, "For developers: opens this scene in place of the first, such as dev/Widgets")
+        ->type_name("NAME");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -27,7 +31,9 @@ int main(int argc, char** argv) try {
 
     StartCrashReporter(options.dataFolder / "crash.txt");
     Game game(options, InstallGame);
+    // Of two requests in one frame the later wins, so the first scene is never made.
     Global<Stage>().Load(0);
+    if (!scene.empty()) Global<Stage>().Load(scene);
     game.Play();
     return 0;
 } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/Modules.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@ void Game::Play() {
     using Clock = std::chrono::steady_clock;
     const auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
 
+    bool shown = false;
     Screen::OpenContext();
     for (auto last = Clock::now() - kFrame, due = Clock::now(); !Device::IsQuitting();) {
         std::this_thread::sleep_until(due);
@@ -59,6 +61,9 @@ void Game::Play() {
         } else {
             Tick(std::chrono::duration<float>(now - last).count(), true);
             Screen::Present();
+            if (!std::exchange(shown, true))
+                LogInfo("The first frame was shown {} ms after the game began",
+                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _made).count());
         }
         last = now;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/core/Globals.h"
@@ -26,6 +27,7 @@ public:
     void Play();
 
 private:
+    std::chrono::steady_clock::time_point _made = std::chrono::steady_clock::now();
     Globals _globals;
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SaveKey.h>
 
@@ -186,6 +187,17 @@ TEST_F(Saves, AFailedWriteIsToldAndTheNextSaveTriesAgain) {
     ship.ConsumeGold(1);
     game.Frames();
     EXPECT_EQ(Saved(0)["_playerName"].Text(), "Anne");
+
+    // A write that stops half way leaves the slot as it was.
+    const std::string whole = OnDisk(0);
+    const Path temporary = fmt::format("{}.{}.tmp", StartedGame::SlotPath(0).string(), getpid());
+    create_directories(temporary / "in the way");
+    popups.clear();
+    ship.ConsumeGold(1);
+    game.Frames();
+    EXPECT_EQ(popups, std::vector<std::string>{"The game could not be saved."});
+    EXPECT_NE(game.TakeErrors(), "");
+    EXPECT_TRUE(OnDisk(0) == whole);
 }
 
 TEST(Quitting, WritesThePendingSave) {

@@ -81,6 +81,11 @@ TEST_F(Ship, TheCrewScalesItsFigures) {
         EXPECT_EQ(ship.GetTotalMS(), speed) << crew;
     }
     EXPECT_EQ(ship.GetDamageRaw(), 0) << "cannons without hit points";
+
+    ship.GainGold(100, false);
+    parts._sail.Upgrade();
+    ship.Crew._currentCrew = 43;
+    EXPECT_EQ(ship.GetTotalMS(), 9) << "three quarters of 13";
 }
 
 TEST_F(Ship, DamageRoundsDownAndRepairsRoundUp) {

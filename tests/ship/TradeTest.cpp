@@ -126,6 +126,32 @@ TEST_F(Trade, AVoyageAdvancesPortsByItsDaysAndOneMore) {
     EXPECT_EQ(port.Population()._currentPopulation, 100);
 }
 
+TEST(Population, GrowsByItsBirthRateUpToItsMaximum) {
+    const struct {
+        int from, days, to;
+    } cases[] = {{95, 1, 100}, {120, 3, 100}, {50, 0, 50}, {50, -2, 50}, {99, 0, 99}, {86, 2, 100}};
+    for (const auto [from, days, to] : cases) {
+        TownPopulation population{{from}, 100, 7};
+        population.IncreasePopulation(days);
+        EXPECT_EQ(population._currentPopulation, to) << from << " after " << days;
+    }
+}
+
+TEST_F(Trade, TheTownsOwnTradeKeepsEachStockInTheMarket) {
+    const struct {
+        int stock;
+        AiTradeAction buy, sell;
+        int after;
+    } cases[] = {{4, {3, 100, 10}, {0, 0, 0}, 0}, {95, {100, 0, 0}, {99, 100, 10}, port.MaxCapacity()}};
+    for (const auto& [stock, buy, sell, after] : cases) {
+        WoodRules()._aiBuy = buy;
+        WoodRules()._aiSell = sell;
+        Market(Wood)._stock = stock;
+        PortEconomy::ExecuteAISellOrBuyActions(port);
+        EXPECT_EQ(Market(Wood)._stock, after) << stock;
+    }
+}
+
 TEST_F(Trade, TheRarestGoodPastItsThresholdRaisesTheAlert) {
     using enum ResourceRarity;
     using ResourceAlertType::Scarce, ResourceAlertType::Surplus;

@@ -55,6 +55,23 @@ TEST_F(ContractRules, AnOfferFollowsThePortsStockAndPrice) {
                     gold, gold * 40 / 100));
 }
 
+TEST_F(ContractRules, AllowsHalfTheAmountInDaysAndAThirdOfThoseForTheBonus) {
+    const struct {
+        int stock, units, days, bonusDays;
+    } cases[] = {{21, 25, 12, 4}, {50, 60, 30, 10}, {20, 24, 12, 4}};
+    PortMapData& port = ship._worldMapPorts->GetPortById(Porto_Luff)->_portMapData;
+    for (const auto [stock, units, days, bonusDays] : cases) {
+        port._save._townResources.front()._stock = stock;
+        contracts._questToAccept.clear();
+        ASSERT_TRUE(Visit(Porto_Luff));
+        const ComercialQuestData& offer = *contracts.OfferOf(Porto_Luff);
+        EXPECT_EQ(offer._wantedQuantity, units) << stock;
+        EXPECT_EQ(offer._timeToComplete, days) << stock;
+        EXPECT_EQ(offer._bonusTimeForComplete, bonusDays) << stock;
+        EXPECT_EQ(offer._endDate, offer._startDate + days) << stock;
+    }
+}
+
 TEST_F(ContractRules, APortThatIsShortAsksForARandomAmount) {
     using enum ResourceRarity;
     const struct {

@@ -35,6 +35,17 @@ TEST(OtherShips, PlyBetweenOpenPortsAndSailOnWhenTheMapReopens) {
     EXPECT_NEAR(glm::distance(route->_currentPosition, left), 0.25f, 0.2f);
 }
 
+TEST(OtherShips, WaitForAShipToComeBackWhenThePoolIsEmpty) {
+    Voyager game;
+    const auto& routes = Assets::Load<WorldMapShipAIData>("worldmap/Traffic")._aiShips;
+    WorldMapAIShipPool& pool = *FindComponent<WorldMapAIShipPool>();
+    while (pool.PullShip()) {
+    }
+    const size_t sailing = routes.size();
+    game.Run(30);
+    EXPECT_EQ(routes.size(), sailing) << "no route is made without a ship to sail it";
+}
+
 TEST(Clouds, AreReplacedAsTheyLeaveAndWaitWhileTheMapIsClosed) {
     Voyager game;
     game.Run(10);

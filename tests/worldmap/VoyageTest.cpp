@@ -2,6 +2,7 @@
 
 #include "engine/render/LineView.h"
 #include "engine/render/SpriteView.h"
+#include "ship/rules/parts/IShipPart.h"
 #include "ship/rules/ports/SO_Port.h"
 #include "support/Voyager.h"
 #include "worldmap/fog/FogZonesController.h"
@@ -62,6 +63,23 @@ TEST(Voyage, RollsEveryDayButTheLastAndSavesTheArrival) {
     EXPECT_EQ(game.ship.Cargo().AvaibleResourcesOfType(ResourceType::Rope), days - 1);
     EXPECT_EQ(goal._save._portNewCommercialQuestCooldown, 20 - days);
     EXPECT_TRUE(goal._save._visited);
+}
+
+TEST(Voyage, NeedsNineHandsAndThreeTenthsOfTheHull) {
+    const struct {
+        int crew, hullTenths;
+        bool sails;
+    } cases[] = {{8, 10, false}, {9, 10, true}, {85, 3, true}, {85, 2, false}};
+    for (const auto [crew, hullTenths, sails] : cases) {
+        Voyager game;
+        game.ship.Crew._currentCrew = crew;
+        for (IShipPart* part : game.ship.ShipComponets.Parts())
+            part->status._currentHp = part->GetPartMaxHp() * hullTenths / 10;
+        ASSERT_NEAR(game.ship.GetShipHealthPercentage(), hullTenths * 10.0f, 0.001f);
+        game.SetSail(PortNames::Porto_Luff);
+        game.Run(0.5f);
+        EXPECT_EQ(Voyager::Sailing().IsTravelling(), sails) << crew << " hands, hull at " << hullTenths << "/10";
+    }
 }
 
 TEST(Voyage, LeftAtSeaResumesInThePortOfOrigin) {

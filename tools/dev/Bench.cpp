@@ -3,13 +3,18 @@
 #include <chrono>
 #include <fstream>
 
+#include "beatemup/combat/controls/PlayerCombatUI.h"
 #include "beatemup/level/arena/EnemySpawnpoint.h"
 #include "dev/Commands.h"
+#include "dev/FightBot.h"
+#include "dev/Hand.h"
 #include "dev/SavedGame.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/save/GameManager.h"
 #include "worldmap/ports/WorldMapPortUI.h"
@@ -63,6 +68,43 @@ void MeasureVoyage(Simulation& game, const WorldMapPortsManager& ports, Json& li
     line.Set("sailing_ms_p99", Timings(kUpdatesTimed, frame).Percentile(99));
     if (!ship.IsTravelling()) throw Error("the ship is not at sea");
     while (ship.IsTravelling()) line.Set("arrival_ms", Timings(1, frame).Percentile(50));
+    // The arrival frame writes the save to disk at its end; this is that write alone, to tell the two apart.
+    GameManager& saves = *GameManager::Instance();
+    line.Set("flush_ms", Timings(1, [&] {
+                             saves.SaveUser();
+                             saves.WritePendingSave();
+                         }).Percentile(50));
+}
+
+/// The frames from a thumb coming down on the guard to a picture in which its button looks pressed.
+int FramesUntilAPressShows(Simulation& game) {
+    const Rect button = Ref(FindComponent<PlayerCombatUI>())->_block->Owner().Get<Widget>()->ScreenRect();
+    // The middle of the button, which the sea does not show through.
+    const Rect area{button.Centre() - button.Size() * 0.25f, button.Centre() + button.Size() * 0.25f};
+    const auto look = [&] {
+        const Bitmap picture = Renderer::CaptureFrame();
+        std::vector<std::uint8_t> seen;
+        // The picture's rows run down the screen, and the screen's y up it.
+        for (int y = std::max(0, picture.height - static_cast<int>(area.max.y));
+             y < std::min(picture.height, picture.height - static_cast<int>(area.min.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(area.min.x));
+                 x < std::min(picture.width, static_cast<int>(area.max.x)); ++x)
+                seen.insert(seen.end(), picture.At(x, y), picture.At(x, y) + 3);
+        return seen;
+    };
+    const std::vector<std::uint8_t> before = look();
+    game.Frame();
+    if (look() != before) throw Error("the guard's button changes with nobody touching it");
+    Hand hand(game);
+    const int finger = hand.Press(area.Centre());
+    int frames = 1;
+    for (constexpr int kMost = 10; look() == before; ++frames) {
+        if (frames == kMost) throw Error("a press on the guard does not show");
+        game.Frame();
+    }
+    hand.Release(finger);
+    game.Frame();
+    return frames;
 }
 
 Json Measure(const GameOptions& options, const std::string& scene, int quality) {
@@ -85,8 +127,9 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
                  Renderer::SetQuality(quality);
                  drawFrame();
              })));
+    Ref<Object> drifter;
     if (scene == kCrowdScene)
-        for (int i = 0; i < 2000; ++i) NewObject("Drifter").Add<Drifter>();
+        for (int i = 0; i < 2000; ++i) drifter = &NewObject("Drifter").Add<Drifter>().Owner();
     // A level is timed in the fight of its longest line of enemies, the one fighting and the others looking on.
     EnemySpawnpoint* fullest = nullptr;
     for (EnemySpawnpoint* arena : FindComponents<EnemySpawnpoint>()) {
@@ -100,7 +143,10 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     game.Wait(6);
 
     const WidgetCounters before = Global<WidgetCounters>();
+    const Vec3 setOut = drifter ? drifter->LocalPosition() : Vec3();
     line.Set("update_ms_p99", Timings(kUpdatesTimed, [&] { game.Frame(); }).Percentile(99));
+    // A crowd that stood still would time nothing.
+    if (drifter && drifter->LocalPosition().x <= setOut.x) throw Error("the crowd did not move");
     drawFrame();
     const Timings frames(kFramesTimed, drawFrame);
     line.Set("frame_ms_p50", frames.Percentile(50));
@@ -110,8 +156,12 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     line.Set("rss_mb", ResidentMegabytes());
     line.Set("layouts", Global<WidgetCounters>().layouts - before.layouts);
     line.Set("shapings", Global<WidgetCounters>().shapings - before.shapings);
-    line.Set("save_ms_p50", Timings(20, [] { GameManager::Instance()->EncodeSnapshot(); }).Percentile(50));
+    // A save as the game writes it, but for the flush, whose cost is the disk's.
+    const Path scratch = Device::DataFolder() / "bench-save.tmp";
+    line.Set("save_ms_p50",
+             Timings(20, [&] { WriteFile(scratch, GameManager::Instance()->EncodeSnapshot()); }).Percentile(50));
     if (const auto* ports = FindComponent<WorldMapPortsManager>()) MeasureVoyage(game, *ports, line);
+    if (FightBot::IsFightOn()) line.Set("press_frames", FramesUntilAPressShows(game));
     return line;
 }
 

@@ -3,9 +3,23 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelView.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/EventChannel.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "ship/crew/Tavern_RecruitSubmenu.h"
+#include "ship/dock/DockUI.h"
+#include "ship/dock/Dock_RepairSubmenuUI.h"
+#include "ship/dock/Dock_StorySubmenuUI.h"
+#include "ship/market/MarketDisplay.h"
+#include "ship/market/MarketUI.h"
+#include "ship/market/ResourceSlotUI.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/view/GenerateShipGameobject.h"
 #include "ship/view/SailObject.h"
@@ -26,6 +40,8 @@ void InstallTownHub(Types& types) {
     types
         .Add<CameraControllerElements, CameraMovingAim, CameraInterpolator, CameraTownReveal, TownTransactionHandler>();
     types.Add<GenerateShipGameobject, ShipCoreObject, SailObject>();
+    types.Add<MarketUI, ResourceSlotUI, MarketDisplay>();
+    types.Add<DockUI, Dock_RepairSubmenuUI, Dock_StorySubmenuUI, Tavern_RecruitSubmenu>();
 }
 
 }  // namespace Velmora

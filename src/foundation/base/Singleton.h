@@ -1,10 +1,13 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/core/Log.h"
 #include "engine/data/Asset.h"
 #include "engine/scene/Stage.h"
 
-// Three ways for a manager to have one instance. The game runs on one thread, so none of them locks.
+// Three ways for a manager to have one instance. The game runs on one thread: the locks of the first two only keep a
+// lookup whole should another thread ever ask. They are recursive because loading an asset may ask for one.
 namespace Velmora {
 
 inline void ReportExtraSingletons(size_t count) {
@@ -20,6 +23,7 @@ class Singleton : public Component {
 public:
     /// Null while no active object has one.
     static T* Instance() {
+        const std::scoped_lock lock(_lock);
         if (!*_instance) {
             const std::vector<T*> found = FindComponents<T>();
             ReportExtraSingletons(found.size());
@@ -39,6 +43,7 @@ protected:
 
 private:
     static inline const PerGame<Ref<T>> _instance;
+    static inline std::recursive_mutex _lock;
 };
 
 /// A data asset of which there must be exactly one.
@@ -47,6 +52,7 @@ class Singleton_SO : public Asset {
 public:
     /// Throws an `Error` if there is none.
     static T& Instance() {
+        const std::scoped_lock lock(_lock);
         if (!*_instance) {
             const std::vector<T*> found = Assets::All<T>();
             if (found.empty()) throw Error("content/data/ lacks the asset that {} needs", __PRETTY_FUNCTION__);
@@ -58,6 +64,7 @@ public:
 
 private:
     static inline const PerGame<T*> _instance;
+    static inline std::recursive_mutex _lock;
 };
 
 /// A data asset of which the first one serves.

@@ -64,6 +64,14 @@ void CheckMarket(PortMapData port) {
     }
     Expect(std::ranges::any_of(kGoods, [&](ResourceType good) { return port.IsResourceProduced(good); }), port._name,
            "produces nothing");
+    // A port worth sailing to is short of something: a good that its marker shows as scarce from the start.
+    const TownResource& rules = port.TradeRules();
+    Expect(std::ranges::any_of(rules._resourcesList,
+                               [&](const ResourceProperties& good) {
+                                   return good._save._stock <=
+                                          rules.RulesFor(good._balance._resourceRarity).scarceThreshold;
+                               }),
+           port._name, "lacks nothing");
 }
 
 void CheckPorts() {

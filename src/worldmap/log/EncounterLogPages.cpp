@@ -64,6 +64,7 @@ void PirateLogUI::ShowEffects(const PiratesEntryData& entry) {
     const bool hasWon = entry._pirateEncounterResult == PirateEncounterResult::Good;
     const ResultDebrisResource& cargo = entry._resourceLost;
     ShowEffect(*_goldEffectValue, hasWon || entry._changedGold != 0, hasWon ? '+' : '-', entry._changedGold);
+    _goldEffectValue->SetColor(hasWon ? _gainColor : _lossColor);
     ShowEffect(*_hpEffectValue, !hasWon, '-', entry._lostHp);
     ShowEffect(*_crewEffectValue, !hasWon, '-', entry._lostCrew);
     ShowEffect(*_resourceQuantityValue, cargo._quantity > 0, '-', cargo._quantity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 // The voyage log's page for each kind of encounter. In their messages {0} is the day of the voyage.
@@ -26,7 +27,8 @@ public:
                    _positivePirateEncounterArtwork, _neutralPirateEncounterArtwork, _negativePirateEncounteArtwork,
                    _enounterMessageText, _yourShipNameText, _yourShipDamageText, _yourShipDefenseText,
                    _enemyShipNameText, _enemyShipDamageText, _enemyShipDefenseText, _goldEffectValue, _hpEffectValue,
-                   _crewEffectValue, _resourceQuantityValue, _resourceTypeImage, _encounterImage)
+                   _crewEffectValue, _resourceQuantityValue, _resourceTypeImage, _encounterImage, _gainColor,
+                   _lossColor)
 
 private:
     void AssignVisualData(const PiratesEntryData& entry, const Sprite* artwork, const std::string& message);
@@ -42,6 +44,8 @@ private:
     /// Each is shown or hidden together with its parent.
     Ref<Label> _goldEffectValue, _hpEffectValue, _crewEffectValue, _resourceQuantityValue;
     Ref<Image> _resourceTypeImage, _encounterImage;
+    /// Gold may come or go, so its figure takes the colour of what happened.
+    Color _gainColor, _lossColor;
 };
 
 class StormLogUI final : public Component {

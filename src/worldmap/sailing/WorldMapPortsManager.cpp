@@ -7,6 +7,7 @@
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/SO_Port.h"
 #include "worldmap/camera/CameraFollowWorldMap.h"
+#include "worldmap/hud/TopNaviagtionBarUI.h"
 #include "worldmap/log/TravelLogUI.h"
 #include "worldmap/ports/RenameMenuWorldUI.h"
 #include "worldmap/ports/WorldMapPortUI.h"
@@ -31,6 +32,10 @@ void WorldMapPortsManager::OnCreate() {
     _travelLogUI->SetNavMeshManager(_navMeshManager);
     _navMeshManager->onPathCompleted.Add(this, &WorldMapPortsManager::HandOverLog);
     _renameMenuWorldUI->onTownRename.Add(this, &WorldMapPortsManager::UpdateMarkers);
+    // Only the docked port can be renamed, and the bar names it.
+    _renameMenuWorldUI->onTownRename.Add(this, [] {
+        if (auto* bar = FindComponent<TopNaviagtionBarUI>()) bar->UpdateCity();
+    });
     _navMeshManager->onNewDestinationSet.Add(this, [this] { _encounterRegestry = {}; });
     TravelEncountersManager::Instance()->onEncounterRegistred.Set(this,
                                                                   &WorldMapPortsManager::OnEncounterRegistredAction);

@@ -44,7 +44,8 @@ constexpr const char* kAnimations = R"({
       },
       "layers": { "Upper": { "mask": "UpperBody", "weight": 0, "states": { "Bow": { "clip": "Bow" } } } }
     },
-    "Derived": { "extends": "Main", "start": "Hurt", "states": { "Hurt": { "clip": "Bow" } } }
+    "Derived": { "extends": "Main", "start": "Hurt", "states": { "Hurt": { "clip": "Bow" } } },
+    "Paced": { "parameters": { "Pace": "Float" }, "states": { "Tick": { "clip": "Tick", "speed": 0.5, "speedBy": "Pace" } } }
   }
 })";
 
@@ -79,6 +80,24 @@ TEST_F(Animation, ALongFrameSendsEveryEventOfALoopOnceAndInOrder) {
     EXPECT_EQ(_events, "a b a b a ");
     _game.Run(0.5f);
     EXPECT_EQ(_events, "a b a b a b ");
+}
+
+TEST_F(Animation, SpeedAndDampingKeepToGameTimeWhateverTheFrameRate) {
+    Animator& animator = Open("Paced");
+    animator.SetFloat("Pace", 4);
+    _game.Run(0.9f);
+    EXPECT_EQ(_events, "a b a b ");
+
+    // Half a second of damping, in one step or in thirty, goes the same share of the way.
+    animator.SetFloat("Pace", 0);
+    animator.DampFloat("Pace", 1, 0.5f, 0.5f);
+    const float once = animator.GetFloat("Pace");
+    animator.SetFloat("Pace", 0);
+    for (int frame = 0; frame < 30; ++frame) animator.DampFloat("Pace", 1, 0.5f, 1 / 60.0f);
+    EXPECT_NEAR(once, 1 - std::exp(-1.0f), 1e-5f);
+    EXPECT_NEAR(animator.GetFloat("Pace"), once, 1e-5f);
+    animator.DampFloat("Pace", 3, 0, 1 / 60.0f);
+    EXPECT_EQ(animator.GetFloat("Pace"), 3);
 }
 
 TEST_F(Animation, AStateIsEnteredByItsConditionsAndLeftAtItsEnd) {

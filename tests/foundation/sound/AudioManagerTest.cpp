@@ -137,6 +137,9 @@ TEST_F(Sound, RepeatsAndLoopsPlayOnSourcesThatAreGoneAfterwards) {
     audio.StopLoopPlayForClip(SFXSounds::TravelShip, 0.25f);
     _game->Run(1);
     EXPECT_EQ(FindComponents<SoundSource>().size(), sources);
+    // Muting reaches every extra source still listed: one that was destroyed but kept would fail here.
+    audio.SetMuteState(true);
+    audio.SetMuteState(false);
     ExpectHeard({{0.2, 0.5}, {0.7, 0.5}, {1.2, 0.5}, {1.7, 0}, {2.13, 0.5}, {2.23, 1}, {3.43, 0.5}, {3.8, 0}});
 }
 

@@ -43,12 +43,17 @@ void AddDailyAmmountOfResourcesToPorts(PortMapData& port) {
     });
 }
 
+// The town's own buying and selling never takes a stock below empty or past what the market can hold, whatever the
+// rules' amounts.
 void ExecuteAISellOrBuyActions(PortMapData& port) {
-    ForEachGood(port, [](ResourceTownSaveData& good, const ResourceTownBalanceData& rules) {
+    const int capacity = port.MaxCapacity();
+    ForEachGood(port, [capacity](ResourceTownSaveData& good, const ResourceTownBalanceData& rules) {
         if (good._stock > rules._aiBuy._threshold) {
-            if (CalculateAiActionChance(rules._aiBuy._chanceToPerformAction)) good._stock -= rules._aiBuy._ammount;
+            if (CalculateAiActionChance(rules._aiBuy._chanceToPerformAction))
+                good._stock = std::max(good._stock - rules._aiBuy._ammount, 0);
         } else if (good._stock < rules._aiSell._threshold) {
-            if (CalculateAiActionChance(rules._aiSell._chanceToPerformAction)) good._stock += rules._aiSell._ammount;
+            if (CalculateAiActionChance(rules._aiSell._chanceToPerformAction))
+                good._stock = std::min(good._stock + rules._aiSell._ammount, capacity);
         }
     });
 }
