@@ -14,7 +14,7 @@ void InstallGame(Types& types) {
     InstallItemRules(types);
     InstallQuestRules(types);
     InstallTavern(types);
-    InstallJournal(types);
+    InstallGuideScreens(types);
     InstallPlatforming(types);
     InstallLevels(types);
     InstallTownHub(types);

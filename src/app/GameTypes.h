@@ -23,7 +23,7 @@ void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);
 void InstallTavern(Types& types);
-void InstallJournal(Types& types);
+void InstallGuideScreens(Types& types);
 void InstallPlatforming(Types& types);
 void InstallLevels(Types& types);
 void InstallTownHub(Types& types);
