@@ -15,6 +15,7 @@ void InstallGame(Types& types) {
     InstallQuestRules(types);
     InstallTavern(types);
     InstallShipMenu(types);
+    InstallGuideScreens(types);
     InstallPlatforming(types);
     InstallLevels(types);
     InstallTownHub(types);

@@ -24,6 +24,7 @@ void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);
 void InstallTavern(Types& types);
 void InstallShipMenu(Types& types);
+void InstallGuideScreens(Types& types);
 void InstallPlatforming(Types& types);
 void InstallLevels(Types& types);
 void InstallTownHub(Types& types);

@@ -94,17 +94,17 @@ TEST_F(MapCamera, TheDockedPortsMarketHoldsTheChartUntilItIsLeft) {
     Voyager::Run(0.5f);
     MarketUI& market = Get<MarketUI>("MarketMenu");
     ASSERT_TRUE(market.Owner().IsActiveInScene());
-    EXPECT_TRUE(IsOverInterface({300, 600})) << "the shade keeps the markers beside the parchment from answering";
+    EXPECT_TRUE(IsOverInterface({300, 400})) << "the shade keeps the markers beside the parchment from answering";
 
     const Vec3 start = At();
-    Drag({500, 600}, {100, 600});
+    Drag({500, 400}, {100, 400});
     EXPECT_NEAR(At().x, start.x, 0.01f);
 
     market.BackButtonAction();
     Frames(2);
     EXPECT_FALSE(market.Owner().IsActiveInScene());
-    EXPECT_FALSE(IsOverInterface({300, 600}));
-    Drag({500, 600}, {100, 600});
+    EXPECT_FALSE(IsOverInterface({300, 400}));
+    Drag({500, 400}, {100, 400});
     EXPECT_GT(At().x, start.x + 1) << "leaving the market gives the chart back to the finger";
 }
 

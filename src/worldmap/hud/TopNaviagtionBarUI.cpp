@@ -117,8 +117,8 @@ void TopNaviagtionBarUI::CargoToggleAction(bool isOn) {
 }
 
 void TopNaviagtionBarUI::JournalBtnAction() {
+    // The book itself sounds as it opens.
     CloseObjectivesAndOptions();
-    AudioManager::Instance().PlaySound(UISounds::OpenJournal);
 }
 
 void TopNaviagtionBarUI::CloseObjectivesAndOptions() {

@@ -21,6 +21,8 @@ protected:
         DataSceneManager::Instance()->_previousScene = previous;
         DataSceneManager::Instance()->_beatemupScene = level;
         _game.Open(R"({ "template": "town/Hub", "with": { "market": [15, 1, 15], "tavern": [25, 1, 20] } })");
+        // The captain's book opens every page as it starts; these tests watch what the hub itself opens.
+        _game.Find("Journal").SetActive(false);
         _game.Frames(2);
     }
 
