@@ -52,8 +52,10 @@ def widget_places(dev_tool):
 
 
 class Window:
-    def __init__(self, build):
+    def __init__(self, build, scene=SCENE):
+        """With no scene, the game starts as a player's does, on its title."""
         self.build = build
+        self.scene = scene
         self.data = tempfile.mkdtemp()
         self.display = None
 
@@ -68,7 +70,8 @@ class Window:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("SDL_VIDEODRIVER", None)
         started = time.monotonic()
-        self.game = subprocess.Popen([os.path.join(self.build, "velmora"), "--data-dir", self.data, "--scene", SCENE,
+        scene = ["--scene", self.scene] if self.scene else []
+        self.game = subprocess.Popen([os.path.join(self.build, "velmora"), "--data-dir", self.data, *scene,
                                       "--size", f"{WIDTH}x{HEIGHT}"], env=self.env)
         log = os.path.join(self.data, "velmora.log")
         while not (os.path.exists(log) and "first frame" in open(log).read()):
@@ -100,8 +103,8 @@ class Window:
     def keys(self, *names):
         self.xdotool("key", "--window", self.id, "--delay", "80", *names)
 
-    def look(self, rect):
-        """A digest of the pixels of a rectangle of the window, from the top left."""
+    def rows(self, rect):
+        """The pixels of each row of a rectangle of the window, from the top left, four bytes each."""
         dump = subprocess.run(["xwd", "-silent", "-id", self.id], env=self.env, check=True, capture_output=True).stdout
         header_size, _, _, depth, width, height = struct.unpack(">6I", dump[:24])
         bits_per_pixel, bytes_per_line = struct.unpack(">2I", dump[44:52])
@@ -110,10 +113,15 @@ class Window:
             fail(f"the window is {width}x{height} at {bits_per_pixel} bits a pixel")
         pixels = dump[header_size + colours * 12:]
         x, y, w, h = rect
-        digest = hashlib.sha1()
         for row in range(y, y + h):
             start = row * bytes_per_line + x * 4
-            digest.update(pixels[start:start + w * 4])
+            yield pixels[start:start + w * 4]
+
+    def look(self, rect):
+        """A digest of the pixels of a rectangle of the window, from the top left."""
+        digest = hashlib.sha1()
+        for row in self.rows(rect):
+            digest.update(row)
         return digest.hexdigest()
 
 
