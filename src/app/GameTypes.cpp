@@ -14,6 +14,7 @@ void InstallGame(Types& types) {
     InstallItemRules(types);
     InstallQuestRules(types);
     InstallTavern(types);
+    InstallShipMenu(types);
     InstallPlatforming(types);
     InstallLevels(types);
     InstallTownHub(types);

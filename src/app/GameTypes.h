@@ -23,6 +23,7 @@ void InstallShipRules(Types& types);
 void InstallItemRules(Types& types);
 void InstallQuestRules(Types& types);
 void InstallTavern(Types& types);
+void InstallShipMenu(Types& types);
 void InstallPlatforming(Types& types);
 void InstallLevels(Types& types);
 void InstallTownHub(Types& types);

@@ -46,6 +46,18 @@ TEST(OtherShips, WaitForAShipToComeBackWhenThePoolIsEmpty) {
     EXPECT_EQ(routes.size(), sailing) << "no route is made without a ship to sail it";
 }
 
+TEST(OtherShips, AreLentOnceEachHoweverOftenTheyComeBack) {
+    Voyager game;
+    WorldMapAIShipPool& pool = *FindComponent<WorldMapAIShipPool>();
+    std::vector<WorldMapAIShip*> lent;
+    while (WorldMapAIShip* ship = pool.PullShip()) lent.push_back(ship);
+    ASSERT_FALSE(lent.empty());
+    pool.PushShip(*lent.front());
+    pool.PushShip(*lent.front());
+    EXPECT_EQ(pool.PullShip(), lent.front());
+    EXPECT_EQ(pool.PullShip(), nullptr) << "a ship that came back twice is still one ship";
+}
+
 TEST(Clouds, AreReplacedAsTheyLeaveAndWaitWhileTheMapIsClosed) {
     Voyager game;
     game.Run(10);

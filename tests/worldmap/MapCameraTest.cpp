@@ -3,8 +3,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Pointer.h"
+#include "ship/market/MarketUI.h"
+#include "ship/rules/ports/SO_Port.h"
 #include "support/Voyager.h"
 #include "worldmap/camera/CameraFollowWorldMap.h"
+#include "worldmap/ports/WorldMapPortUI.h"
+#include "worldmap/sailing/WorldMapPortsManager.h"
 
 namespace Velmora {
 namespace {
@@ -79,6 +84,28 @@ TEST_F(MapCamera, FollowsTheShipAndIgnoresTheFingersAtSea) {
     Drag({900, 120}, {300, 500});
     EXPECT_NEAR(At().z, Sailing().GetCurrentPortPosition().z, 0.01f);
     EXPECT_GT(At().z, before.z) << "the ship sails north, and the view with it";
+}
+
+TEST_F(MapCamera, TheDockedPortsMarketHoldsTheChartUntilItIsLeft) {
+    WorldMapPortUI& port =
+        *FindComponent<WorldMapPortsManager>()->GetWorldMapPortUIBasedOnCity(ship.currentPort->_portMapData.ID());
+    port.ActivateSubmenu();
+    port.MarketButtonAction();
+    Voyager::Run(0.5f);
+    MarketUI& market = Get<MarketUI>("MarketMenu");
+    ASSERT_TRUE(market.Owner().IsActiveInScene());
+    EXPECT_TRUE(IsOverInterface({300, 600})) << "the shade keeps the markers beside the parchment from answering";
+
+    const Vec3 start = At();
+    Drag({500, 600}, {100, 600});
+    EXPECT_NEAR(At().x, start.x, 0.01f);
+
+    market.BackButtonAction();
+    Frames(2);
+    EXPECT_FALSE(market.Owner().IsActiveInScene());
+    EXPECT_FALSE(IsOverInterface({300, 600}));
+    Drag({500, 600}, {100, 600});
+    EXPECT_GT(At().x, start.x + 1) << "leaving the market gives the chart back to the finger";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "beatemup/combat/controls/PlayerCombatUI.h"
+#include "beatemup/level/arena/EnemySpawnpoint.h"
 #include "dev/Commands.h"
 #include "dev/FightBot.h"
 #include "dev/Hand.h"
@@ -129,6 +130,16 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     Ref<Object> drifter;
     if (scene == kCrowdScene)
         for (int i = 0; i < 2000; ++i) drifter = &NewObject("Drifter").Add<Drifter>().Owner();
+    // A level is timed in the fight of its longest line of enemies, the one fighting and the others looking on.
+    EnemySpawnpoint* fullest = nullptr;
+    for (EnemySpawnpoint* arena : FindComponents<EnemySpawnpoint>()) {
+        arena->SpawnEnemies();
+        if (!fullest || arena->_enemiesInScene.size() > fullest->_enemiesInScene.size()) fullest = arena;
+    }
+    if (fullest && !fullest->_enemiesInScene.empty()) {
+        line.Set("enemies", static_cast<int>(fullest->_enemiesInScene.size()));
+        fullest->ActivateSpawnpoint();
+    }
     game.Wait(6);
 
     const WidgetCounters before = Global<WidgetCounters>();

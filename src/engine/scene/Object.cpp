@@ -97,16 +97,22 @@ bool Object::IsInside(const Object& ancestor) const {
 }
 
 Object* Object::Find(std::string_view path) {
-    Object* found = this;
-    for (const std::string_view name : Split(path, '/')) {
-        std::vector<Object*> queue = found->Children();
-        size_t next = 0;
-        for (; next < queue.size() && queue[next]->_name != name; ++next)
-            for (const auto& child : queue[next]->_children) queue.push_back(child.get());
-        if (next == queue.size()) return nullptr;
-        found = queue[next];
+    const std::vector<std::string_view> names = Split(path, '/');
+    return FindFrom(names);
+}
+
+// Each name is looked for among the descendants, nearest first. When the nearest of a name leads nowhere, a farther one
+// may: two menus may both have a "Price", of which only one holds a "Value".
+Object* Object::FindFrom(std::span<const std::string_view> names) {
+    if (names.empty()) return this;
+    std::vector<Object*> queue = Children();
+    for (size_t next = 0; next < queue.size(); ++next) {
+        Object* candidate = queue[next];
+        if (candidate->_name == names.front())
+            if (Object* found = candidate->FindFrom(names.subspan(1))) return found;
+        for (const auto& child : candidate->_children) queue.push_back(child.get());
     }
-    return found;
+    return nullptr;
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {

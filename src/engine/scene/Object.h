@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,8 @@ public:
     void SetSiblingIndex(int index);
     /// True for itself too.
     bool IsInside(const Object& ancestor) const;
-    /// The nearest descendant of that name, hidden or not. In "Panel/Title" each name is looked for below the last.
+    /// The nearest descendant of that name, hidden or not. In "Panel/Title" each name is looked for below the last, and
+    /// the nearest "Title" inside any "Panel" is found.
     Object* Find(std::string_view path);
 
     Vec3 LocalPosition() const { return _position; }
@@ -144,6 +146,7 @@ public:
     VELMORA_HANDLERS(SetActive, Destroy)
 
 private:
+    Object* FindFrom(std::span<const std::string_view> names);
     friend class LifeCycle;
     friend class SceneBuilder;
 

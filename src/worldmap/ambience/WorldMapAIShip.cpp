@@ -51,11 +51,14 @@ WorldMapAIShip* WorldMapAIShipPool::PullShip() {
     if (_availableShips.empty()) return nullptr;
     const Ref<WorldMapAIShip> ship = _availableShips.front();
     _availableShips.erase(_availableShips.begin());
+    _unavailableShips.push_back(ship);
     ship->ActivateShip();
     return ship;
 }
 
 void WorldMapAIShipPool::PushShip(WorldMapAIShip& ship) {
+    // A ship that was never lent, or has come back already, must not be listed twice.
+    if (std::erase_if(_unavailableShips, [&ship](WorldMapAIShip* lent) { return lent == &ship; }) == 0) return;
     ship.DeactivateShip();
     _availableShips.emplace_back(&ship);
 }

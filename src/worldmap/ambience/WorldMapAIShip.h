@@ -49,6 +49,8 @@ private:
     void OnCreate() override;
 
     std::vector<Ref<WorldMapAIShip>> _availableShips;
+    /// Out at sea, in the order they were lent.
+    std::vector<Ref<WorldMapAIShip>> _unavailableShips;
 };
 
 }  // namespace Velmora

@@ -1,5 +1,7 @@
 #include "worldmap/hud/OverviewShipWorldUI.h"
 
+#include <cmath>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ship/rules/ShipModule.h"
@@ -28,7 +30,8 @@ void OverviewShipWorldUI::UpdateStatsValue() {
     showWorkedByCrew(*_shipMovementSpeed, ship.GetTotalMS());
 
     _title->SetLiteralText(ship.ShipName + " - Overview");
-    _shipHealth->SetText(fmt::format("{:.0f}%", ship.GetShipHealthPercentage()));
+    // Halves round up, as players read a percentage; a plain fixed format would round them to even.
+    _shipHealth->SetText(fmt::format("{}%", std::lround(ship.GetShipHealthPercentage())));
     _shipCrew->SetText(fmt::format("{}/{}", crew, Crew::maxCrew));
 
     const int occupied = ship.Cargo().GetTotalOcupiedSpace(), total = ship.Cargo().GetTototalSpace();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "Sparring.h"
+#include "beatemup/combat/controls/ComboDrawingMode.h"
+#include "beatemup/combat/controls/PlayerCombatUI.h"
 #include "beatemup/combat/rules/ComboCard.h"
 #include "beatemup/level/flow/GameInterfaceConfig.h"
+#include "engine/character/Health.h"
 #include "engine/data/Content.h"
 #include "engine/gesture/GesturePattern.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -185,6 +189,55 @@ TEST(CombatHud, CountsHitsTowardAStunAndEndsItEvenExactlyOnTime) {
     EXPECT_TRUE(bout.enemy._isStunned);
     bout.Frames();
     EXPECT_FALSE(bout.enemy._isStunned);
+}
+
+TEST(CombatControls, AttackKindsSwitchedOffFromOutsideTurnHoldsIntoTapsAndTapsIntoNothing) {
+    const struct {
+        bool allowsSlash, allowsThrust;
+        const char* key;
+        float seconds;
+        const char* state;
+    } cases[] = {{true, false, "L", 0.5f, "SlashHead"},
+                 {false, true, "J", 0, "Stance"},
+                 {false, true, "K", 0.3f, "ThrustTorso"}};
+    for (const auto [allowsSlash, allowsThrust, key, seconds, state] : cases) {
+        Bout bout;
+        auto& controls = bout.Get<PlayerCombatUI>("Controls");
+        controls.StAllowSlash(allowsSlash);
+        controls.SetAllowThrust(allowsThrust);
+        bout.Hold(key, seconds);
+        bout.Frames();
+        EXPECT_EQ(Bout::StateOf(bout.Player()), state) << key;
+    }
+}
+
+TEST(CombatControls, SwitchingTheControlsOffEndsTheDrawingModesSlowMotion) {
+    Bout bout;
+    bout.Hold("E");
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    bout.Get<PlayerCombatUI>("Controls").SetEnabled(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(bout.Get<ComboDrawingMode>("Combo")._isComboUIActive);
+}
+
+TEST(CombatHud, RoundsItsPercentageHalfUpAndPicksTheBarByStrictThresholds) {
+    const struct {
+        float health;
+        int maximum;
+        const char* text;
+        const char* sprite;
+    } cases[] = {{150, 200, "75%", "theme/FillBrass"},   {151, 200, "76%", "theme/FillGreen"},
+                 {50, 200, "25%", "theme/FillRed"},      {25, 200, "13%", "theme/FillRed"},
+                 {66.6f, 100, "67%", "theme/FillBrass"}, {33.4f, 100, "33%", "theme/FillBrass"}};
+    Bout bout;
+    Health& health = *bout.Enemy().Owner().Get<Health>();
+    for (const auto [current, maximum, text, sprite] : cases) {
+        health._maxHealth = maximum;
+        health.ChangeHealth(current);
+        bout.enemy._onTakeDamageUIUpdate.Raise();
+        EXPECT_EQ(bout.Get<Label>("EnemyStats/Percent").Text(), text) << current << " of " << maximum;
+        EXPECT_EQ(bout.Get<Image>("EnemyStats/Left").GetSprite(), &Resource<Sprite>(sprite)) << current;
+    }
 }
 
 TEST(CombatHud, ShowsWhatWasLostAndStartsOverForTheNextEnemy) {

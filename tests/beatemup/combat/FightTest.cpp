@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "Sparring.h"
+#include "beatemup/combat/actions/MoveAction.h"
+#include "beatemup/combat/actions/ParryAction.h"
 #include "beatemup/combat/rules/ActiveEffect.h"
+#include "beatemup/combat/rules/ComboAction.h"
+#include "beatemup/combat/rules/ComboCard.h"
+#include "beatemup/combat/visuals/EquipItemsVisual.h"
 #include "beatemup/level/flow/GameInterfaceConfig.h"
 #include "engine/core/Enum.h"
+#include "engine/effects/WeaponTrail.h"
+#include "engine/physics/Body.h"
 
 namespace Velmora {
 namespace {
@@ -205,6 +212,108 @@ TEST(Fight, ADeadEnemyLeavesTheNextOneAlone) {
     fight.Run(4);
     EXPECT_EQ(Sparring::HealthOf(fight.enemy), 37);
     EXPECT_EQ(fight.enemy._combatAction, CombatActions::Stun);
+}
+
+TEST(Fight, ACriticalsTrailLastsThroughBothBlowsWhileAShotLeavesTheTrailAlone) {
+    const struct {
+        const char* card;
+        bool isBusy;
+        bool afterStart, afterFirst, afterSecond;
+    } cases[] = {{"Critical", false, true, true, false},
+                 {"Critical", true, false, false, false},
+                 {"BodyShot", false, false, false, false}};
+    for (const auto [card, isBusy, afterStart, afterFirst, afterSecond] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", card, isBusy ? ", busy" : ""));
+        Sparring fight;
+        const WeaponTrail& trail = *fight.Player().Owner().GetInChildren<WeaponTrail>();
+        ComboCard& drawn = Assets::Load<ComboCard>(std::string("combat/Cards/") + card);
+        fight.player._comboID = drawn.ID();
+        fight.player._comboAction = drawn._action;
+        if (isBusy) fight.player._combatAction = CombatActions::Stun;
+        fight.player._onComboEnter.Raise();
+        EXPECT_EQ(trail.emitting, afterStart);
+        fight.player._onComboAttack.Raise();
+        EXPECT_EQ(trail.emitting, afterFirst);
+        fight.player._onComboAttackSecondHit.Raise();
+        EXPECT_EQ(trail.emitting, afterSecond);
+    }
+}
+
+TEST(Fight, AFighterWithoutWeaponsToShowStillFightsAndShoots) {
+    Sparring fight;
+    fight.Player().Owner().Get<PlayerEquipItemsVisual>()->Destroy();
+    fight.Enemy().Owner().Get<EnemyEquipItemsVisual>()->Destroy();
+    fight.Frames();
+    ComboCard& shot = Assets::Load<ComboCard>("combat/Cards/BodyShot");
+    fight.player._comboID = shot.ID();
+    fight.player._comboAction = shot._action;
+    fight.player._onComboEnter.Raise();
+    fight.Run(2);
+    EXPECT_LT(Sparring::HealthOf(fight.enemy), 100);
+    EXPECT_EQ(fight.player._combatAction, CombatActions::Idle);
+    fight.Player().EndCombat();
+    fight.Run(3);
+    EXPECT_EQ(fight.player._combatAction, CombatActions::Stun);
+}
+
+TEST(Fight, AStepIsJudgedFromWhereTheFighterStandsAndACrippleShowsHalfAWalk) {
+    Sparring fight;
+    const BattleModule& battle = *fight.Player()._battleModule;
+    const float leftmost = battle._borders.at(Direction::Left) - fight.player._leftBorderOffset;
+    const struct {
+        float x, input;
+        bool isCrippled;
+        float shown;
+    } cases[] = {{0, 1, false, 0},
+                 {-0.01f, 1, false, 1},
+                 {-0.01f, 1, true, 0.5f},
+                 {0, -1, true, -0.5f},
+                 {leftmost, -1, false, -1},
+                 {leftmost - 0.01f, -1, false, 0},
+                 {leftmost - 0.01f, 1, false, 1},
+                 {-0.01f, 0, false, 0}};
+    for (const auto [x, input, isCrippled, shown] : cases) {
+        SCOPED_TRACE(fmt::format("at {} toward {}{}", x, input, isCrippled ? ", crippled" : ""));
+        fight.player._gameSection = GameViewSection::Combat;
+        fight.player._combatAction = CombatActions::Idle;
+        fight.player._position.x = x;
+        fight.enemy._position.x = battle._minDistanceBetweenFighters;
+        fight.player._isCrippled = isCrippled;
+        MoveHorizontalAction().Execute(fight.Player(), input);
+        EXPECT_EQ(fight.Player()._animatorVelocity, shown);
+        EXPECT_EQ(fight.Player()._body->velocity.x != 0, shown != 0);
+        EXPECT_EQ(fight.player._combatAction, shown != 0 ? CombatActions::Move : CombatActions::Idle);
+    }
+}
+
+TEST(Fight, EndingTheCombatDropsAHeldGuardFirst) {
+    Sparring fight;
+    fight.player._onParryEnter.Raise();
+    const Animator& animator = *fight.Player()._animator;
+    ASSERT_EQ(animator.LayerWeight("UpperBody"), 1);
+    fight.Player().EndCombat();
+    EXPECT_FALSE(fight.player._isInParryHold);
+    EXPECT_FALSE(fight.player._parryThresholdStarted);
+    EXPECT_FALSE(animator.GetBool(FighterParameters::ParryHold));
+    EXPECT_EQ(animator.LayerWeight("UpperBody"), 0);
+    EXPECT_EQ(fight.player._combatAction, CombatActions::Stun);
+    EXPECT_TRUE(animator.GetBool(FighterParameters::CombatEnded));
+}
+
+TEST(Fight, TheEnemysGuardGoesUpWhateverHeIsDoingAndShowsOnlyOnTheUpperBody) {
+    for (const CombatActions action : {CombatActions::Attack, CombatActions::TakeDamage, CombatActions::Idle}) {
+        Sparring fight;
+        fight.enemy._combatAction = action;
+        AIParryAction().Execute(fight.Enemy());
+        const Animator& animator = *fight.Enemy()._animator;
+        EXPECT_EQ(fight.enemy._combatAction, CombatActions::ParryHold) << EnumName(action);
+        EXPECT_TRUE(fight.enemy._isInParryHold);
+        EXPECT_FALSE(animator.GetBool(FighterParameters::ParryHold));
+        EXPECT_EQ(animator.LayerWeight("UpperBody"), 1);
+        AIParryExit().Execute(fight.Enemy());
+        EXPECT_EQ(fight.enemy._combatAction, CombatActions::Idle);
+        EXPECT_EQ(animator.LayerWeight("UpperBody"), 0);
+    }
 }
 
 }  // namespace

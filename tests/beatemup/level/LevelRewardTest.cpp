@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "beatemup/level/rules/LevelReward.h"
+#include "beatemup/level/rules/LevelWin.h"
+#include "beatemup/level/rules/QuestData.h"
+#include "beatemup/level/rules/QuestManager.h"
 #include "items/rules/Blueprint.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/cosmetics/CosmeticItems.h"
@@ -38,6 +41,24 @@ protected:
     LevelReward reward;
     ChestReward& chest = reward._chestItems;
 };
+
+// The first chapter is won before the captain has reached any port, so there is no board to book it on.
+TEST_F(ChestRoll, AWinBeforeAnyPortIsPaidAndBooksNothing) {
+    ShipModule& ship = ShipModule::Current();
+    ship.currentPort = nullptr;
+    ship.Gold.Variable->SetValue(0);
+    reward._levelGoldReward = 400;
+    QuestData quest;
+    quest._reward = &reward;
+    QuestManager quests;
+    quests.CurrentQuest = &quest;
+
+    const LevelWin win = SettleWin(quests, 105);
+    EXPECT_EQ(win.gold, ship.Gold.Value());
+    EXPECT_GE(win.gold, 505);
+    EXPECT_FALSE(win.openedMapPiece);
+    EXPECT_FALSE(quests.WasQuestCompletedBefore(&quest));
+}
 
 TEST_F(ChestRoll, GivesEachThingOnceAndHalfItsGoldAfterThat) {
     const ChestRewardResult first = reward.GetChestReward();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "beatemup/level/objects/IInteractable.h"
 #include "engine/camera/Camera.h"
 #include "engine/data/Content.h"
 #include "engine/physics/Collider.h"
@@ -53,6 +54,27 @@ TEST(Chest, OpensOnlyFromItsLeftAndThenKeepsHerThere) {
         course.Run(2);
         course.Tap("Space");
         EXPECT_EQ(course.Player().IsJumping(), x < 0);
+    }
+}
+
+// A use without the player, as by a stray arrow, changes nothing; hers still works afterwards.
+TEST(Usable, ThingsThatNeedHerIgnoreAUseWithoutHer) {
+    for (const std::string name : {"Barrel", "Crate", "Chest"}) {
+        Course course(Course::Floor() + R"({ "name": "Prize", "active": false },)" +
+                      Course::Thing(name, 1.1f,
+                                    name == "Chest"
+                                        ? R"("with": { "onOpened": { "call": "Prize.SetActive", "with": true } })"
+                                        : ""));
+        const std::vector<IInteractable*> usables =
+            course.Find(name == "Crate" ? "Crate/Grip" : name).GetAll<IInteractable>();
+        ASSERT_FALSE(usables.empty()) << name;
+        for (IInteractable* usable : usables) usable->Interact(nullptr);
+        course.Run(0.6f);
+        EXPECT_TRUE(FindNamed(name.c_str())) << name;
+        EXPECT_FALSE(course.Find("Prize").IsActive()) << name;
+        EXPECT_TRUE(course.Find("InteractButton").IsActive()) << name;
+        EXPECT_TRUE(course.AnswersControls()) << name;
+        EXPECT_EQ(course.TakeErrors(), "") << name;
     }
 }
 

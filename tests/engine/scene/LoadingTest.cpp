@@ -58,6 +58,14 @@ TEST_F(LoadingTest, EachCopyOfATemplateIsWiredToItself) {
     EXPECT_EQ(Instantiate(maker.copy).Get<Probe>()->other->number, 1);
 }
 
+TEST_F(LoadingTest, APathFindsItsWholeChainEvenPastANearerNamesake) {
+    game.Open(R"({"name": "Market", "children": [{"name": "Price"}]},
+                 {"name": "Ship", "children": [{"name": "Refit", "children": [{"name": "Price", "children": [{"name": "Value"}]}]}]})");
+    EXPECT_EQ(&game.Find("Price/Value"), &game.Find("Ship/Refit/Price/Value"));
+    EXPECT_EQ(game.Find("Price").Parent(), &game.Find("Market"));
+    EXPECT_THROW(game.Find("Market/Price/Value"), Error);
+}
+
 TEST_F(LoadingTest, ContentWiresEventsAndChannels) {
     game.Open(
         R"({"name": "A", "Probe": {"onSignal": ["B/Probe.Count", {"call": "Probe.Count", "with": 2}, "@test/Bell.Raise",

@@ -44,11 +44,12 @@ bool AttackAction::HaveAttacksClashed(const CombatController& controller) {
 }
 
 void AttackAction::AttacksClashed(CombatController& controller) {
+    const AttackPosition position = controller._selfModule->_attackPosition;
     for (CharacterModule* fighter : {controller._selfModule, controller._targetModule}) {
-        fighter->_onAttackBlocked.Raise(controller._selfModule->_attackPosition);
+        fighter->_onAttackBlocked.Raise(position);
         fighter->_onParryFrameEffects.Raise();
-        fighter->_canSwordsClash = false;
     }
+    controller._selfModule->_canSwordsClash = controller._targetModule->_canSwordsClash = false;
 }
 
 void AttackAction::AttackBlocked(CombatController& controller) {

@@ -78,13 +78,16 @@ void CriticalAction::Execute(PlayerCombatController& player) {
     EnemyModule& enemy = player.EnemyTarget();
     if (!self.CanPerformAction()) return;
     enemy._firstCriticalSlashHit = enemy._secondCriticalSlashHit = self._isInComboAttack = false;
+    _firstSlash = _secondSlash = false;
     self._attackType =
         player._battleModule->IsInMinAttackRange(player) ? AttackType::Slash : AttackType::ThrustWithStep;
     self._onComboAttack.Set(&player, [&] {
+        _firstSlash = true;
         self._isInComboAttack = true;
         RegisterDamage(player, AttackPosition::Torso, enemy._firstCriticalSlashHit);
     });
     self._onComboAttackSecondHit.Set(&player, [&] {
+        _secondSlash = true;
         RegisterDamage(player, AttackPosition::Head, enemy._secondCriticalSlashHit);
         self._isInComboAttack = false;
     });

@@ -30,6 +30,10 @@ public:
 
     VELMORA_FIELDS(_card)
 
+    /// Which of the two blows of the critical under way have fallen, whether or not they reached.
+    bool _firstSlash = false;
+    bool _secondSlash = false;
+
 private:
     void RegisterDamage(PlayerCombatController& player, AttackPosition position, bool& hasHitConnected) const;
 

@@ -3,6 +3,7 @@
 #include "beatemup/combat/combo/ComboChargeSystem.h"
 #include "beatemup/combat/combo/ComboRecognizer.h"
 #include "beatemup/combat/rules/PlayerModule.h"
+#include "engine/core/Math.h"
 #include "engine/gesture/DrawArea.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/Button.h"
@@ -65,7 +66,9 @@ void ComboDrawingMode::ComboEventResult(bool successful) {
     area.interactable = false;
     area.pen.color = successful ? _comboLineColorSuccess : _comboLineColorFail;
     VerifyCanDoComboAction();
-    _resultWait = AfterRealTime(_comboResultCloseDelay * 2, [this] { OnComboTriggerDown(false); });
+    // The wait is kept to whole milliseconds.
+    const float seconds = static_cast<float>(RoundHalfEven(_comboResultCloseDelay * 2000)) / 1000;
+    _resultWait = AfterRealTime(seconds, [this] { OnComboTriggerDown(false); });
 }
 
 }  // namespace Velmora

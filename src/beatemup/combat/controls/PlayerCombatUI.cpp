@@ -46,10 +46,8 @@ void PlayerCombatUI::OnStep() {
 void PlayerCombatUI::OnUpdate() {
     ReplayLastInput();
     SetCurrentlyUsedPanelActive();
-    if (!_combatControlsActive) return;
-    UpdateBlock();
+    if (_combatControlsActive && (!UpdateCharge() || !UpdateBlock())) return;
     UpdateStamina();
-    UpdateCharge();
 }
 
 std::array<AttackButton*, 3> PlayerCombatUI::AttackButtons() const {
@@ -112,15 +110,17 @@ void PlayerCombatUI::ReplayLastInput() {
     _lastInput();
 }
 
-void PlayerCombatUI::UpdateCharge() {
-    const bool isCharging = _heldAttack && !_isThrustDisabled;
-    if (isCharging) _currentCharge += Time::Delta();
+/// A button held while thrusts are off charges nothing, and holds the rest of the frame's upkeep back with it.
+bool PlayerCombatUI::UpdateCharge() {
+    if (_heldAttack && _isThrustDisabled) return false;
+    if (_heldAttack) _currentCharge += Time::Delta();
     for (const AttackButton* button : AttackButtons()) {
-        if (isCharging && button == _heldAttack && button->_button->interactable)
+        if (button == _heldAttack && button->_button->interactable)
             button->ShowCharge(_currentCharge / _playerModule->_timeToChargeThrust_inGame);
         else
             button->HideCharge();
     }
+    return true;
 }
 
 void PlayerCombatUI::OnBlockTriggerDown() {
@@ -135,16 +135,19 @@ void PlayerCombatUI::OnBlockTriggerUp() {
     _playerModule->_onParryHoldRelease.Raise();
 }
 
-/// Exhaustion drops the guard, and a held button raises it as soon as the fighter is free.
-void PlayerCombatUI::UpdateBlock() {
+/// Exhaustion drops the guard, which ends the frame's upkeep, and a held button raises it as soon as the fighter is
+/// free.
+bool PlayerCombatUI::UpdateBlock() {
     const bool isExhausted = _playerModule->Stamina().IsExhausted();
     if (isExhausted && _playerModule->_isInParryHold) {
         OnBlockTriggerUp();
         _block->interactable = false;
+        return false;
     }
     if (!isExhausted) _block->interactable = true;
     if (_isBlockTriggerPressed && !_playerModule->_isInParryHold && _playerModule->CanPerformAction())
         OnBlockTriggerDown();
+    return true;
 }
 
 void PlayerCombatUI::OnMovementTriggerUp() {

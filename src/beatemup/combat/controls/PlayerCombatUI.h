@@ -58,11 +58,11 @@ private:
     void ShowStaminaMessage() const;
     void RegisterLastInput(const Event<AttackPosition>& request, AttackPosition position);
     void ReplayLastInput();
-    void UpdateCharge();
+    bool UpdateCharge();
 
     void OnBlockTriggerDown();
     void OnBlockTriggerUp();
-    void UpdateBlock();
+    bool UpdateBlock();
     void OnMovementTriggerUp();
 
     void UpdateStamina() const;

@@ -48,9 +48,14 @@ void CombatAnimatorEvents::AddAnimatorEvents() {
     AddSound(kSword_StartSound_Thrust, SFXSounds::SwordAttack_Hit_Air_Thrust);
     AddSound(kSword_StartSound_ThrustWithStep, SFXSounds::SwordAttack_Hit_Air_ThrustWithStep);
 
+    // A fighter without an equipment visual has no weapon to move or to spark.
     const Ref equipment = Owner().Get<EquipItemsVisual>();
-    AddAnimatorEvent(Platforming::kSword_Equip, [equipment] { equipment->_sword.EquipWeapon(true); });
-    AddAnimatorEvent(Platforming::kSword_Unequip, [equipment] { equipment->_sword.EquipWeapon(false); });
+    AddAnimatorEvent(Platforming::kSword_Equip, [equipment] {
+        if (equipment) equipment->_sword.EquipWeapon(true);
+    });
+    AddAnimatorEvent(Platforming::kSword_Unequip, [equipment] {
+        if (equipment) equipment->_sword.EquipWeapon(false);
+    });
 }
 
 void PlayerCombatAnimatorEvents::AddAnimatorEvents() {
@@ -64,14 +69,18 @@ void PlayerCombatAnimatorEvents::AddAnimatorEvents() {
     const Ref equipment = Owner().Get<PlayerEquipItemsVisual>();
     AddAnimatorEvent(kCombo_RegisterDamage, [player, equipment] {
         player->_onComboAttack.Raise();
-        if (player->_comboID == ComboID::Gunshot) equipment->_gun.PlayParticles();
+        if (player->_comboID == ComboID::Gunshot && equipment) equipment->_gun.PlayParticles();
     });
     AddAnimatorEvent(kCombo_RegisterDamage_SecondHit, [player] { player->_onComboAttackSecondHit.Raise(); });
     AddAnimatorEvent(kCombo_Release, [player] { player->_onComboFinished.Raise(); });
     AddSound(Platforming::kSword_Equip, PlayerSounds::Sword_Equip);
     AddSound(Platforming::kSword_Unequip, PlayerSounds::Sword_Unequip);
-    AddAnimatorEvent(Platforming::kGun_Equip, [equipment] { equipment->_gun.EquipWeapon(true); });
-    AddAnimatorEvent(Platforming::kGun_Unequip, [equipment] { equipment->_gun.EquipWeapon(false); });
+    AddAnimatorEvent(Platforming::kGun_Equip, [equipment] {
+        if (equipment) equipment->_gun.EquipWeapon(true);
+    });
+    AddAnimatorEvent(Platforming::kGun_Unequip, [equipment] {
+        if (equipment) equipment->_gun.EquipWeapon(false);
+    });
     AddGrunts<PlayerSounds>();
     if (_gameOverUI) AddAnimatorEvent(kDead_HitGround, [this] { _gameOverUI->GameOver(); });
     AddAnimatorEvent(kStamina_Consume, [player] {

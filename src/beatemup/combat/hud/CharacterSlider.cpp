@@ -1,5 +1,7 @@
 #include "beatemup/combat/hud/CharacterSlider.h"
 
+#include <cmath>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -16,7 +18,8 @@ void CharacterSlider::UpdateSlider(float value) const {
     if (!_sliderStaticImageFill) return;
     _sliderStaticImageFill->fillAmount = value;
     _sliderBackground.UpdateSprite(value, *_sliderStaticImageFill);
-    if (_sliderTextValue) _sliderTextValue->SetText(fmt::format("{}%", RoundHalfEven(value * 100)));
+    // A percentage half way between two whole ones shows the higher, as fixed-point formatting rounds.
+    if (_sliderTextValue) _sliderTextValue->SetText(fmt::format("{:.0f}%", std::round(value * 100)));
 }
 
 }  // namespace Velmora

@@ -55,6 +55,10 @@ void CharacterStatsUI::OnUpdate() {
 }
 
 void CharacterStatsUI::ResetValues() {
+    for (const Ref<Image>& fill : {_crippleFill, _bleedFill, _stunFill}) {
+        fill->fillAmount = 0;
+        fill->Owner().Parent()->SetActive(false);
+    }
     ShowHealth(1);
     for (const Ref<Image>& indicator : {_legIndicator, _torsoIndicator, _headIndicator}) indicator->color = kWhite;
     _crippleActive.Reset(*_characterModule);

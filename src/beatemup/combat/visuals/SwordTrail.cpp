@@ -1,5 +1,6 @@
 #include "beatemup/combat/visuals/SwordTrail.h"
 
+#include "beatemup/combat/combo/ComboActions.h"
 #include "beatemup/combat/rules/CharacterDataModel.h"
 #include "beatemup/combat/rules/PlayerModule.h"
 #include "engine/effects/WeaponTrail.h"
@@ -55,15 +56,16 @@ void PlayerSwordTrail::EnableCriticalTrail() {
     // This hears of the combo before her controller starts it, or finds that she is too busy to.
     const auto& player = dynamic_cast<PlayerModule&>(*_characterModule);
     if (player._comboID != ComboID::Critical || !player.CanPerformAction()) return;
-    _criticalBlowsLeft = 2;
     _trail->colors = _criticalColors;
     _trail->widths.y = _criticalComboTrailSize;
     _trail->emitting = true;
 }
 
-/// The combo is released after each blow.
+/// The combo is released after each blow, and the trail lasts until the second has fallen.
 void PlayerSwordTrail::DisableCriticalTrail() {
-    if (--_criticalBlowsLeft <= 0) DisableTrail();
+    const auto* critical =
+        dynamic_cast<const CriticalAction*>(dynamic_cast<PlayerModule&>(*_characterModule)._comboAction);
+    if (!critical || (critical->_firstSlash && critical->_secondSlash)) DisableTrail();
 }
 
 }  // namespace Velmora

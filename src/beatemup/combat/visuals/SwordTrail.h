@@ -51,7 +51,6 @@ private:
     /// How far from the grip it reaches.
     float _criticalComboTrailSize = 2;
     float _usualTrailSize = 0;
-    int _criticalBlowsLeft = 0;
 };
 
 }  // namespace Velmora

@@ -85,7 +85,7 @@ void EnemySpawnpoint::SetFirstEnemyBehaviourActiveState(bool isActive) const {
 }
 
 void LevelSpawnpoints::OnCreate() {
-    if (const QuestData* quest = _levelData->CurrentQuest) SetEnemySpawnPoints_Scene(quest->_enemySpawnpoints);
+    if (const QuestData* quest = _levelData->CurrentQuest) SetEnemySpawnPoints_Scene(quest->EnemySpawnPoint());
 }
 
 void LevelSpawnpoints::SetEnemySpawnPoints_Scene(const EnemySpawnpointBalance& balance) const {

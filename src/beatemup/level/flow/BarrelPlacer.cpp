@@ -14,7 +14,7 @@ void BarrelPlacer::GenerateBarrels() const {
     std::vector<Object*> places(_barrelsSpawnTransforms.begin(), _barrelsSpawnTransforms.end());
     if (places.empty()) places = Owner().Children();
 
-    for (int count = 0; count < quest->_numberOfBarrels && !places.empty(); ++count) {
+    for (int count = 0; count < quest->NumberOfBarrels() && !places.empty(); ++count) {
         Object* const place = Random::Pick(places);
         Instantiate(_barrelTemplate, place->Position(), place->Rotation(), place);
         std::erase(places, place);

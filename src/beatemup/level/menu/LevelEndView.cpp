@@ -43,7 +43,7 @@ void LevelEndView::LoadWinView() {
     _chestRewardItems = win.chest;
     _totalGoldReward->SetText(std::to_string(win.gold));
     const std::array chests{_commonChestArt, _rareChestArt, _epicChestArt};
-    _chestImage->SetSprite(chests.at(static_cast<size_t>(_questManager->CurrentQuest->_questDificulty)));
+    _chestImage->SetSprite(chests.at(static_cast<size_t>(_questManager->CurrentQuest->Dificulty())));
     InitBlueprintButton();
     InitTooltipButton(*_mapRewardButton, win.openedMapPiece, kFogPieceButtonMessage);
     InitAestheticButton();

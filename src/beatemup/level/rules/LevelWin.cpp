@@ -25,7 +25,7 @@ void ReportAchievements(const QuestData& quest, int goldPickedUp) {
     for (const AchievementId id : {achievement_looter, achievement_treasure_girl})
         PlayServices::IncrementAchivement(id, goldPickedUp);
     PlayServices::UnlockAchievement(achievement_dip_your_toes);
-    for (const EnemySpawnpointData& arena : quest._enemySpawnpoints._spawnpoints)
+    for (const EnemySpawnpointData& arena : quest.EnemySpawnPoint()._spawnpoints)
         for (const AchievementId id : {achievement_brawler, achievement_swashbuckler, achievement_blade_dancer})
             PlayServices::IncrementAchivement(id, static_cast<int>(arena._enemies.size()));
 }

@@ -32,6 +32,10 @@ public:
     /// Also what a combat guide quest knows the level by.
     const std::string& Name() const { return _questName; }
     const std::string& Description() const { return _questDescription; }
+    QuestDificulty Dificulty() const { return _questDificulty; }
+    int NumberOfBarrels() const { return _numberOfBarrels; }
+    const LevelReward* Reward() const { return _reward; }
+    const EnemySpawnpointBalance& EnemySpawnPoint() const { return _enemySpawnpoints; }
 
     VELMORA_FIELDS(_id, _questDificulty, _numberOfBarrels, _reward, _questName, _questDescription, _enemySpawnpoints)
 

@@ -18,8 +18,11 @@ PortMapData& Port() {
     return ShipModule::Current().DockedPort();
 }
 
+/// Before the captain has reached a port, as in the first chapter, there is no board: nothing is on it.
 const std::vector<QuestData*>& Board() {
-    return ShipModule::Current().currentPort->_availableQuests;
+    static const std::vector<QuestData*> kNoBoard;
+    const SO_Port* const port = ShipModule::Current().currentPort;
+    return port ? port->_availableQuests : kNoBoard;
 }
 
 std::optional<int> PlaceOnBoard(const QuestData* quest) {

@@ -1,0 +1,28 @@
+#include "app/GameTypes.h"
+#include "engine/camera/DollyTrack.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/EventChannel.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/widgets/SequenceGlowChanger.h"
+#include "ship/menu/AestheticSubmenu.h"
+#include "ship/menu/FreelookView.h"
+#include "ship/menu/OverviewSubmenu.h"
+#include "ship/menu/ShipUI.h"
+#include "ship/menu/UpgradesSubmenu.h"
+#include "town/hub/CameraControllerElements.h"
+#include "town/hub/GeneralUI.h"
+#include "town/rules/TutorialOverlayWrapper.h"
+
+namespace Velmora {
+
+void InstallShipMenu(Types& types) {
+    types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu, FreelookView>();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,114 @@
+#include "ship/menu/ShipUI.h"
+
+#include "engine/camera/CameraDriver.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/sound/AudioManager.h"
+#include "ship/menu/AestheticSubmenu.h"
+#include "ship/menu/OverviewSubmenu.h"
+#include "ship/menu/UpgradesSubmenu.h"
+#include "town/hub/CameraControllerElements.h"
+#include "town/hub/CameraMovingAim.h"
+#include "town/hub/GeneralUI.h"
+#include "town/rules/TutorialOverlayWrapper.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int kUpgradesCheckpoint = 32;
+constexpr int kCosmeticsCheckpoint = 42;
+
+}  // namespace
+
+void ShipUI::OnCreate() {
+    if (!_cameraControllerElements) _cameraControllerElements = FindComponent<CameraControllerElements>();
+    if (!_generalUI) _generalUI = Owner().GetInParents<GeneralUI>();
+    LoadOverview();
+    _overviewToggle->onValueChanged.Add(this, &ShipUI::OverviewToggleAction);
+    _upgradesToggle->onValueChanged.Add(this, &ShipUI::UpgradeToggleAction);
+    _aestheticToggle->onValueChanged.Add(this, &ShipUI::AestheticToggleAction);
+    _backButton->onClick.Add(this, &ShipUI::BackButtonAction);
+    if (_freelookButton) _freelookButton->onClick.Add(this, &ShipUI::FreelookButtonAction);
+}
+
+void ShipUI::Checkpoint(int checkpoint) const {
+    if (_wrapper) _wrapper->_onCheckpointCompleted.Raise(checkpoint);
+}
+
+void ShipUI::SwitchTo(Object* panel) {
+    if (_currentSubmenu && _currentSubmenu != panel) _currentSubmenu->SetActive(false);
+    _currentSubmenu = panel;
+}
+
+void ShipUI::LoadOverview() {
+    CameraMovingAim::ChangeAimMovementSpeed(_overviewAimSpeed);
+    if (_freelookButton) _freelookButton->Owner().SetActive(_freelookView != nullptr);
+    SwitchTo(&_overviewSubmenu->Owner());
+    _overviewSubmenu->Load();
+}
+
+void ShipUI::OverviewToggleAction(bool isOn) {
+    CameraMovingAim::ChangeAimMovementSpeed(_overviewAimSpeed);
+    if (!isOn) return;
+    LoadOverview();
+    AudioManager::Instance().PlaySound(UISounds::OverviewMenuBtn);
+}
+
+void ShipUI::UpgradeToggleAction(bool isOn) {
+    CameraMovingAim::ChangeAimMovementSpeed(_upgradesAimSpeed);
+    if (!isOn) return;
+    if (_freelookButton) _freelookButton->Owner().SetActive(_freelookView != nullptr);
+    SwitchTo(&_upgradesSubmenu->Owner());
+    _upgradesSubmenu->Load();
+    AudioManager::Instance().PlaySound(UISounds::UpgradeMenuBtn);
+    Checkpoint(kUpgradesCheckpoint);
+}
+
+void ShipUI::AestheticToggleAction(bool isOn) {
+    CameraMovingAim::ChangeAimMovementSpeed(_aestheticAimSpeed);
+    if (!isOn) return;
+    if (_freelookButton) _freelookButton->Owner().SetActive(_freelookView != nullptr);
+    SwitchTo(&_aestheticSubmenu->Owner());
+    _aestheticSubmenu->Load();
+    CameraControllerElements& rig = *_cameraControllerElements;
+    rig._virtualCamera->track = rig._dollyPathData._aestheticSailColorTrack;
+    AudioManager::Instance().PlaySound(UISounds::AestheticMenuBtn);
+    Checkpoint(kCosmeticsCheckpoint);
+}
+
+void ShipUI::ChangeToOverviewNoNotification() {
+    _overviewToggle->SetOnSilently(true);
+    for (Toggle* other : {_upgradesToggle.Get(), _aestheticToggle.Get(), _captainToggle.Get(), _forgeToggle.Get()})
+        if (other) other->SetOnSilently(false);
+    LoadOverview();
+}
+
+void ShipUI::ActivateCqNotification() {
+    if (_captainQuarterNotification) _captainQuarterNotification->SetActive(true);
+}
+
+void ShipUI::BackButtonAction() {
+    AudioManager& audio = AudioManager::Instance();
+    audio.StopAmbientSound();
+    GeneralUI::PlayTownAmbient();
+    audio.PlaySound(UISounds::BackButton);
+    ChangeToOverviewNoNotification();
+    CameraControllerElements& rig = *_cameraControllerElements;
+    if (CameraDriver* driver = rig._mainCamera->Owner().Get<CameraDriver>()) driver->SetEnabled(true);
+    _generalUI->_mainMenu->SetActive(true);
+    Owner().SetActive(false);
+    rig.ReturnToTown(rig._dollyPathData._shipBasePath);
+}
+
+void ShipUI::FreelookButtonAction() {
+    _overviewToggle->SetOn(true);
+    AudioManager::Instance().PlaySound(UISounds::ClickButton);
+    if (CameraDriver* driver = _cameraControllerElements->_mainCamera->Owner().Get<CameraDriver>())
+        driver->SetEnabled(false);
+    _freelookView->SetActive(true);
+    Owner().SetActive(false);
+}
+
+}  // namespace Velmora
