@@ -28,20 +28,23 @@ def fail(message):
     sys.exit(1)
 
 
-def widget_places(dev_tool):
-    """The centres of the scene's widgets in window pixels, from the top left, by text or name."""
-    script = "\n".join([f"open {SCENE}", f"wait {SETTLE_SECONDS}", "ui", 'tap "Scuttle"', "ui", 'tap "No"',
-                        'tap "Goods"', "ui"])
+def shown_widgets(dev_tool, steps, doing):
+    """The widgets that the `ui` steps of a developer tool's script print, each a dictionary."""
     with tempfile.TemporaryDirectory() as data:
         out = subprocess.run([dev_tool, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, "play", "-"],
-                             input=script, capture_output=True, text=True, timeout=120)
-    places = {}
+                             input="\n".join(steps), capture_output=True, text=True, timeout=120)
     for line in out.stdout.splitlines():
         if line.startswith("failed"):
-            fail(f"the developer tool could not lay out {SCENE}: {line}")
-        if not line.startswith("{"):
-            continue
-        widget = json.loads(line)
+            fail(f"the developer tool could not {doing}: {line}")
+        if line.startswith("{"):
+            yield json.loads(line)
+
+
+def widget_places(dev_tool):
+    """The centres of the scene's widgets in window pixels, from the top left, by text or name."""
+    steps = [f"open {SCENE}", f"wait {SETTLE_SECONDS}", "ui", 'tap "Scuttle"', "ui", 'tap "No"', 'tap "Goods"', "ui"]
+    places = {}
+    for widget in shown_widgets(dev_tool, steps, f"lay out {SCENE}"):
         x, y, w, h = widget["rect"]
         centre = (round(x + w / 2), round(HEIGHT - (y + h / 2)))
         for key in (widget["text"], "#" + widget["name"]):
@@ -90,6 +93,15 @@ class Window:
             self.game.wait(timeout=30)
         self.server.terminate()
         self.server.wait()
+
+    def close_cleanly(self):
+        """Asks the game to end as the window system would, and fails unless it does so quietly."""
+        self.game.send_signal(signal.SIGTERM)
+        if self.game.wait(timeout=30) != 0:
+            fail(f"the game ended with {self.game.returncode}")
+        log = open(os.path.join(self.data, "velmora.log")).read()
+        if "[error]" in log:
+            fail(f"the game logged an error:\n{log}")
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True, text=True).stdout
@@ -185,12 +197,7 @@ def main():
         window.click(places["Fruit"])
         expect("the wheel scrolls the list, so another row is under the pointer")
 
-        window.game.send_signal(signal.SIGTERM)
-        if window.game.wait(timeout=30) != 0:
-            fail(f"the game ended with {window.game.returncode}")
-        log = open(os.path.join(window.data, "velmora.log")).read()
-        if "[error]" in log:
-            fail(f"the game logged an error:\n{log}")
+        window.close_cleanly()
     print("ok     the game closes cleanly")
 
 

@@ -7,16 +7,13 @@ The name is judged by the slot file that the game writes, read back by the devel
 narration's page is parchment, and the level that follows it is not. Usage: new_game.py BUILD_FOLDER
 """
 
-import json
 import os
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from clicks import HEIGHT, WIDTH, Window, fail  # noqa: E402
+from clicks import HEIGHT, WIDTH, Window, fail, shown_widgets  # noqa: E402
 
 NAME = "Anne"
 # The title's camera and panels settle; a click during its entrance can be lost.
@@ -25,20 +22,13 @@ SETTLE_SECONDS = 6
 
 def widget_places(dev_tool):
     """The rectangles of the widgets that the steps need, in window pixels from the top left, by name."""
-    script = "\n".join(["expect PlayerProgressManager._nameInputSlot", "ui", "tap PlayerProgressManager._nameInputSlot",
-                        f"type {NAME}", "tap PlayerProgressManager._confirmNewSlot",
-                        "expect StoryController._skipOrContinueButton", "ui"])
-    with tempfile.TemporaryDirectory() as data:
-        out = subprocess.run([dev_tool, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, "play", "-"],
-                             input=script, capture_output=True, text=True, timeout=120)
+    steps = ["expect PlayerProgressManager._nameInputSlot", "ui", "tap PlayerProgressManager._nameInputSlot",
+             f"type {NAME}", "tap PlayerProgressManager._confirmNewSlot", "expect StoryController._skipOrContinueButton",
+             "ui"]
     places = {}
-    for line in out.stdout.splitlines():
-        if line.startswith("failed"):
-            fail(f"the developer tool could not start a new game: {line}")
-        if line.startswith("{"):
-            widget = json.loads(line)
-            x, y, w, h = widget["rect"]
-            places.setdefault(widget["name"], (round(x), round(HEIGHT - y - h), round(w), round(h)))
+    for widget in shown_widgets(dev_tool, steps, "start a new game"):
+        x, y, w, h = widget["rect"]
+        places.setdefault(widget["name"], (round(x), round(HEIGHT - y - h), round(w), round(h)))
     for needed in ("NameField", "Begin", "Page", "Onward"):
         if needed not in places:
             fail(f"the developer tool showed no {needed}")
@@ -104,12 +94,7 @@ def main():
             time.sleep(0.2)
         print("ok     its button leads into the first level")
 
-        window.game.send_signal(signal.SIGTERM)
-        if window.game.wait(timeout=30) != 0:
-            fail(f"the game ended with {window.game.returncode}")
-        log = open(os.path.join(window.data, "velmora.log")).read()
-        if "[error]" in log:
-            fail(f"the game logged an error:\n{log}")
+        window.close_cleanly()
     print("ok     the game closes cleanly")
     check_saved_name(os.path.join(build, "velmora-dev"), window.data)
 
