@@ -11,7 +11,8 @@ endforeach()
 # The real game's window on a virtual display, clicked through the window system. Not in the sanitizer build, which
 # would check the display's own libraries too.
 add_test(NAME window/clicks COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/clicks.py ${PROJECT_BINARY_DIR})
-set_tests_properties(window/clicks PROPERTIES LABELS release-only TIMEOUT 300)
+add_test(NAME window/new-game COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/new_game.py ${PROJECT_BINARY_DIR})
+set_tests_properties(window/clicks window/new-game PROPERTIES LABELS release-only TIMEOUT 300)
 
 # Hundreds of whole fights: too slow for a build with sanitizers.
 add_test(NAME duels/balance COMMAND velmora-dev balance)

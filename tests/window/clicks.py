@@ -28,20 +28,23 @@ def fail(message):
     sys.exit(1)
 
 
-def widget_places(dev_tool):
-    """The centres of the scene's widgets in window pixels, from the top left, by text or name."""
-    script = "\n".join([f"open {SCENE}", f"wait {SETTLE_SECONDS}", "ui", 'tap "Scuttle"', "ui", 'tap "No"',
-                        'tap "Goods"', "ui"])
+def shown_widgets(dev_tool, steps, doing):
+    """The widgets that the `ui` steps of a developer tool's script print, each a dictionary."""
     with tempfile.TemporaryDirectory() as data:
         out = subprocess.run([dev_tool, "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", data, "play", "-"],
-                             input=script, capture_output=True, text=True, timeout=120)
-    places = {}
+                             input="\n".join(steps), capture_output=True, text=True, timeout=120)
     for line in out.stdout.splitlines():
         if line.startswith("failed"):
-            fail(f"the developer tool could not lay out {SCENE}: {line}")
-        if not line.startswith("{"):
-            continue
-        widget = json.loads(line)
+            fail(f"the developer tool could not {doing}: {line}")
+        if line.startswith("{"):
+            yield json.loads(line)
+
+
+def widget_places(dev_tool):
+    """The centres of the scene's widgets in window pixels, from the top left, by text or name."""
+    steps = [f"open {SCENE}", f"wait {SETTLE_SECONDS}", "ui", 'tap "Scuttle"', "ui", 'tap "No"', 'tap "Goods"', "ui"]
+    places = {}
+    for widget in shown_widgets(dev_tool, steps, f"lay out {SCENE}"):
         x, y, w, h = widget["rect"]
         centre = (round(x + w / 2), round(HEIGHT - (y + h / 2)))
         for key in (widget["text"], "#" + widget["name"]):
@@ -52,8 +55,10 @@ def widget_places(dev_tool):
 
 
 class Window:
-    def __init__(self, build):
+    def __init__(self, build, scene=SCENE):
+        """With no scene, the game starts as a player's does, on its title."""
         self.build = build
+        self.scene = scene
         self.data = tempfile.mkdtemp()
         self.display = None
 
@@ -68,7 +73,8 @@ class Window:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("SDL_VIDEODRIVER", None)
         started = time.monotonic()
-        self.game = subprocess.Popen([os.path.join(self.build, "velmora"), "--data-dir", self.data, "--scene", SCENE,
+        scene = ["--scene", self.scene] if self.scene else []
+        self.game = subprocess.Popen([os.path.join(self.build, "velmora"), "--data-dir", self.data, *scene,
                                       "--size", f"{WIDTH}x{HEIGHT}"], env=self.env)
         log = os.path.join(self.data, "velmora.log")
         while not (os.path.exists(log) and "first frame" in open(log).read()):
@@ -88,6 +94,15 @@ class Window:
         self.server.terminate()
         self.server.wait()
 
+    def close_cleanly(self):
+        """Asks the game to end as the window system would, and fails unless it does so quietly."""
+        self.game.send_signal(signal.SIGTERM)
+        if self.game.wait(timeout=30) != 0:
+            fail(f"the game ended with {self.game.returncode}")
+        log = open(os.path.join(self.data, "velmora.log")).read()
+        if "[error]" in log:
+            fail(f"the game logged an error:\n{log}")
+
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True, text=True).stdout
 
@@ -100,8 +115,8 @@ class Window:
     def keys(self, *names):
         self.xdotool("key", "--window", self.id, "--delay", "80", *names)
 
-    def look(self, rect):
-        """A digest of the pixels of a rectangle of the window, from the top left."""
+    def rows(self, rect):
+        """The pixels of each row of a rectangle of the window, from the top left, four bytes each."""
         dump = subprocess.run(["xwd", "-silent", "-id", self.id], env=self.env, check=True, capture_output=True).stdout
         header_size, _, _, depth, width, height = struct.unpack(">6I", dump[:24])
         bits_per_pixel, bytes_per_line = struct.unpack(">2I", dump[44:52])
@@ -110,10 +125,15 @@ class Window:
             fail(f"the window is {width}x{height} at {bits_per_pixel} bits a pixel")
         pixels = dump[header_size + colours * 12:]
         x, y, w, h = rect
-        digest = hashlib.sha1()
         for row in range(y, y + h):
             start = row * bytes_per_line + x * 4
-            digest.update(pixels[start:start + w * 4])
+            yield pixels[start:start + w * 4]
+
+    def look(self, rect):
+        """A digest of the pixels of a rectangle of the window, from the top left."""
+        digest = hashlib.sha1()
+        for row in self.rows(rect):
+            digest.update(row)
         return digest.hexdigest()
 
 
@@ -177,12 +197,7 @@ def main():
         window.click(places["Fruit"])
         expect("the wheel scrolls the list, so another row is under the pointer")
 
-        window.game.send_signal(signal.SIGTERM)
-        if window.game.wait(timeout=30) != 0:
-            fail(f"the game ended with {window.game.returncode}")
-        log = open(os.path.join(window.data, "velmora.log")).read()
-        if "[error]" in log:
-            fail(f"the game logged an error:\n{log}")
+        window.close_cleanly()
     print("ok     the game closes cleanly")
 
 

@@ -1,5 +1,7 @@
 #include "town/rules/QuestChecks.h"
 
+#include <ranges>
+
 #include "beatemup/level/rules/LevelReward.h"
 #include "beatemup/level/rules/QuestData.h"
 #include "engine/core/Lists.h"
@@ -76,6 +78,18 @@ void CheckStory() {
             LogError("{} needs a level and that level's scene", mission->AssetName());
         if (!town || !mission->_townScene || mission->_townScene->_townID != town->_townScene)
             LogError("{} needs a town and that town's scene", mission->AssetName());
+        // Every restart of a story level passes through its narration, which must stay short enough to sit through.
+        for (const std::string* told : {&mission->_questBeginText, &mission->_questEndText})
+            if (const size_t words = std::ranges::distance(*told | std::views::split(' ')); words < 40 || words > 80)
+                LogError("a narration of {} has {} words, not 40 to 80", mission->AssetName(), words);
+    }
+    // The first chapter is told in the home port, each later one in a town of its own (the chart's check keeps
+    // them in the order the fog lifts).
+    std::vector<PortNames> towns;
+    for (const StoryMission* mission : ship._storyManager._storyMissions | std::views::drop(1)) {
+        if (mission->_town == PortNames::Central_Meridian || Contains(towns, mission->_town))
+            LogError("{} must start in a town of its own, and not in Central Meridian", mission->AssetName());
+        towns.push_back(mission->_town);
     }
 }
 
