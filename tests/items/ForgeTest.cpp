@@ -10,6 +10,7 @@
 #include "items/forge/BlueprintDetailedView.h"
 #include "items/forge/ForgeSubmenu.h"
 #include "items/forge/ForgeWrapper.h"
+#include "items/grid/ItemCardText.h"
 #include "items/rules/Blueprint.h"
 #include "items/rules/EquipmentItem.h"
 #include "ship/rules/ShipModule.h"

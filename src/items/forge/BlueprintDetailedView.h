@@ -18,17 +18,8 @@ class Template;
 namespace Velmora {
 
 class Blueprint;
-class EquipmentItem;
 class ForgeWrapper;
 class ItemSlot;
-
-/// The tag and the stat lines of a piece of equipment, as its card shows them. The forge and the quarters share them.
-struct ItemCardText {
-    /// "Rare sword": the rarity, and the kind in lower case.
-    static std::string Tags(const EquipmentItem& item, EquipmentType type);
-    /// The armour or the damage, then luck, charisma and seamanship where they are not 0, a line each.
-    static std::string Stats(const EquipmentItem& item, EquipmentType type);
-};
 
 /// One blueprint at a time: what it makes, what that costs after the captain's charisma, and the button that forges it.
 /// A strip below holds the grid's other blueprints, to browse without going back.
