@@ -11,6 +11,8 @@ TestGame::Files EmptyScenes() {
     std::string list = R"({ "Preload": { "index": 0, "file": "Preload" })";
     for (int index = 1; index <= kLastSceneIndex; ++index)
         list += fmt::format(R"(, "{0}": {{ "index": {0}, "file": "Empty" }})", index);
+    // Rooms that a screen lays over the town are its own, and come whole.
+    list += R"(, "06.Forge": { "file": "rooms/Forge" })";
     return {{"Scenes.json", list + "}"}, {"scenes/Empty.json", R"({ "objects": [] })"}};
 }
 

@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/DollyTrack.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/EventChannel.h"
 #include "engine/scene/Template.h"
@@ -10,6 +12,10 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/widgets/SequenceGlowChanger.h"
+#include "items/forge/BlueprintDetailedView.h"
+#include "items/forge/ForgeSceneController.h"
+#include "items/forge/ForgeSubmenu.h"
+#include "items/forge/ForgeWrapper.h"
 #include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/FreelookView.h"
 #include "ship/menu/OverviewSubmenu.h"
@@ -23,6 +29,7 @@ namespace Velmora {
 
 void InstallShipMenu(Types& types) {
     types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu, FreelookView>();
+    types.Add<ForgeWrapper, UI::ForgeSubmenu, BlueprintDetailedView, ForgeSceneController, InterpolateTwoTransforms>();
 }
 
 }  // namespace Velmora

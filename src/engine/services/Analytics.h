@@ -32,6 +32,7 @@ inline constexpr std::string_view kEventTutorialComplete = "tutorial_finished";
 inline constexpr std::string_view kParameterCharacter = "character";
 inline constexpr std::string_view kParameterContentType = "kind";
 inline constexpr std::string_view kParameterItemName = "item";
+inline constexpr std::string_view kParameterItemId = "item_id";
 inline constexpr std::string_view kParameterLevel = "level";
 inline constexpr std::string_view kParameterLocation = "location";
 inline constexpr std::string_view kParameterScore = "score";

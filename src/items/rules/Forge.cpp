@@ -28,9 +28,10 @@ bool Forge::AttemptToCraft(const Blueprint* blueprint, ShipModule& ship) const {
     }
     blueprint->Forge(ship._inventory);
     const Item& item = *blueprint->GetItem();
-    _popupWrapper->OnMenuActivation.Raise(
-        fmt::format("<color={}>[{}]</color> has been added to inventory.", ColorOf(item.Rarity()), item.Name()),
-        item.Icon().icon);
+    if (_popupWrapper)
+        _popupWrapper->OnMenuActivation.Raise(
+            fmt::format("<color={}>[{}]</color> has been added to inventory.", ColorOf(item.Rarity()), item.Name()),
+            item.Icon().icon);
     return true;
 }
 

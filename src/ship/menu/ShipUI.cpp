@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/sound/AudioManager.h"
+#include "foundation/widgets/ScreenFadeManager.h"
+#include "items/forge/ForgeSubmenu.h"
+#include "items/forge/ForgeWrapper.h"
 #include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/OverviewSubmenu.h"
 #include "ship/menu/UpgradesSubmenu.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr int kUpgradesCheckpoint = 32;
 constexpr int kCosmeticsCheckpoint = 42;
+constexpr int kForgeCheckpoint = 52;
 
 }  // namespace
 
@@ -31,6 +35,20 @@ void ShipUI::OnCreate() {
     _aestheticToggle->onValueChanged.Add(this, &ShipUI::AestheticToggleAction);
     _backButton->onClick.Add(this, &ShipUI::BackButtonAction);
     if (_freelookButton) _freelookButton->onClick.Add(this, &ShipUI::FreelookButtonAction);
+    if (_forgeToggle) {
+        _forgeToggle->Owner().SetActive(_forgeSubmenu != nullptr);
+        _forgeToggle->onValueChanged.Add(this, &ShipUI::ForgeToggleAction);
+    }
+}
+
+// The forge's room replaces the craft list when it is first made; the menu is hidden meanwhile, and adds itself again
+// once the room's reveal brings it back.
+void ShipUI::OnEnable() {
+    if (_forgeWrapper) _forgeWrapper->onCraftButtonPressed.Add(this, &ShipUI::ActivateCqNotification);
+}
+
+void ShipUI::OnDisable() {
+    if (_forgeWrapper) _forgeWrapper->onCraftButtonPressed.Remove(this);
 }
 
 void ShipUI::Checkpoint(int checkpoint) const {
@@ -78,7 +96,22 @@ void ShipUI::AestheticToggleAction(bool isOn) {
     Checkpoint(kCosmeticsCheckpoint);
 }
 
+void ShipUI::ForgeToggleAction(bool isOn) {
+    _forgeToggle->SetInteractable(!isOn);
+    if (!isOn) {
+        _forgeSubmenu->Unload();
+        return;
+    }
+    if (ScreenFadeManager* fade = ScreenFadeManager::Instance()) fade->BasicFade(true);
+    if (_freelookButton) _freelookButton->Owner().SetActive(false);
+    _forgeSubmenu->Load();
+    SwitchTo(&_forgeSubmenu->Owner());
+    AudioManager::Instance().PlaySound(UISounds::ForgeMenuBtn);
+    Checkpoint(kForgeCheckpoint);
+}
+
 void ShipUI::ChangeToOverviewNoNotification() {
+    if (_forgeSubmenu && _currentSubmenu == &_forgeSubmenu->Owner()) ForgeToggleAction(false);
     _overviewToggle->SetOnSilently(true);
     for (Toggle* other : {_upgradesToggle.Get(), _aestheticToggle.Get(), _captainToggle.Get(), _forgeToggle.Get()})
         if (other) other->SetOnSilently(false);
@@ -86,6 +119,7 @@ void ShipUI::ChangeToOverviewNoNotification() {
 }
 
 void ShipUI::ActivateCqNotification() {
+    if (_forgeWrapper) _forgeWrapper->_hasNotification = true;
     if (_captainQuarterNotification) _captainQuarterNotification->SetActive(true);
 }
 

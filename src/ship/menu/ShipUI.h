@@ -15,7 +15,11 @@ class AestheticSubmenu;
 class CameraControllerElements;
 class GeneralUI;
 class OverviewSubmenu;
+class ForgeWrapper;
 class TutorialOverlayWrapper;
+namespace UI {
+class ForgeSubmenu;
+}
 class UpgradesSubmenu;
 
 /// The ship's own screen in town: its tabs, the free look and the way back to the town.
@@ -29,17 +33,20 @@ public:
     void OverviewToggleAction(bool isOn);
     void UpgradeToggleAction(bool isOn);
     void AestheticToggleAction(bool isOn);
+    void ForgeToggleAction(bool isOn);
     void BackButtonAction();
     void FreelookButtonAction();
 
     VELMORA_FIELDS(_wrapper, _cameraControllerElements, _generalUI, _backButton, _freelookButton, _overviewToggle,
                    _upgradesToggle, _aestheticToggle, _captainToggle, _forgeToggle, _overviewSubmenu, _aestheticSubmenu,
-                   _upgradesSubmenu, _freelookView, _captainQuarterNotification, _overviewAimSpeed, _upgradesAimSpeed,
-                   _aestheticAimSpeed)
+                   _upgradesSubmenu, _forgeSubmenu, _forgeWrapper, _freelookView, _captainQuarterNotification,
+                   _overviewAimSpeed, _upgradesAimSpeed, _aestheticAimSpeed)
     VELMORA_HANDLERS(ChangeToOverviewNoNotification, BackButtonAction)
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Hides the panel that was shown, and reports the tab's checkpoint once the new one is shown.
     void SwitchTo(Object* panel);
@@ -54,6 +61,9 @@ private:
     Ref<OverviewSubmenu> _overviewSubmenu;
     Ref<UpgradesSubmenu> _upgradesSubmenu;
     Ref<AestheticSubmenu> _aestheticSubmenu;
+    /// Until it exists the forge tab stays hidden.
+    Ref<UI::ForgeSubmenu> _forgeSubmenu;
+    ForgeWrapper* _forgeWrapper = nullptr;
     /// The free-look screen. Until it exists the button stays hidden.
     Ref<Object> _freelookView;
     Ref<Object> _captainQuarterNotification;

@@ -7,29 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "items/grid/ItemCardText.h"
 #include "items/rules/EquipmentItem.h"
 
 namespace Velmora {
-namespace {
-
-struct Wording {
-    std::string_view kind, strength;
-};
-
-const std::map<EquipmentType, Wording> kWordings{{EquipmentType::Sword, {"sword", "damage"}},
-                                                 {EquipmentType::Gun, {"gun", "damage"}},
-                                                 {EquipmentType::Suit, {"suit", "armor"}},
-                                                 {EquipmentType::Hat, {"hat", "armor"}}};
-
-std::string Figures(const EquipmentItem& item) {
-    std::string lines = fmt::format("+{} {}\n", item.Strength(), kWordings.at(item.Type()).strength);
-    for (const auto& [points, stat] : {std::pair{item.Luck(), "luck"}, std::pair{item.Charisma(), "charisma"},
-                                       std::pair{item.Seamanship(), "seamanship"}})
-        if (points != 0) lines += fmt::format("+{} {}\n", points, stat);
-    return lines;
-}
-
-}  // namespace
 
 void RewardItemDetailedView::OnCreate() {
     _closeButton->onClick.Add(this, [this] { Owner().SetActive(false); });
@@ -52,11 +33,10 @@ void RewardItemDetailedView::LoadDetailsView(const ComboCard& card) {
 }
 
 void RewardItemDetailedView::LoadDetailsView(const EquipmentItem& item) {
-    Show(item.Icon().icon, static_cast<int>(item.Rarity()),
-         fmt::format("{} {}", EnumName(item.Rarity()), kWordings.at(item.Type()).kind));
+    Show(item.Icon().icon, static_cast<int>(item.Rarity()), ItemCardText::Tags(item, item.Type()));
     _comboIcon->Owner().SetActive(false);
     _itemName->SetText(item.Name());
-    _itemDescription->SetText(Figures(item));
+    _itemDescription->SetText(ItemCardText::Stats(item, item.Type()));
 }
 
 void RewardItemDetailedView::Show(const Sprite* icon, int grade, const std::string& tag) const {

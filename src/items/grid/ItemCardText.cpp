@@ -1,0 +1,27 @@
+#include "items/grid/ItemCardText.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "engine/core/Enum.h"
+#include "items/rules/EquipmentItem.h"
+
+namespace Velmora {
+
+std::string ItemCardText::Tags(const EquipmentItem& item, EquipmentType type) {
+    std::string kind = EnumName(type);
+    for (char& letter : kind) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return EnumName(item.Rarity()) + " " + kind;
+}
+
+std::string ItemCardText::Stats(const EquipmentItem& item, EquipmentType type) {
+    const bool isArmour = type == EquipmentType::Hat || type == EquipmentType::Suit;
+    std::string text = fmt::format("+{} {}\n", item.Strength(), isArmour ? "armor" : "damage");
+    if (item.Luck() != 0) text += fmt::format("+{} luck\n", item.Luck());
+    if (item.Charisma() != 0) text += fmt::format("+{} charisma\n", item.Charisma());
+    if (item.Seamanship() != 0) text += fmt::format("+{} seamanship\n", item.Seamanship());
+    return text;
+}
+
+}  // namespace Velmora
