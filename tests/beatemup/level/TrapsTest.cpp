@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "beatemup/level/pickups/Pickups.h"
+#include "beatemup/level/player/TriggerActions.h"
+#include "beatemup/level/traps/Arrows.h"
 #include "beatemup/level/traps/Platforms.h"
 #include "beatemup/level/traps/TrapTrigger.h"
 #include "engine/character/Health.h"
@@ -63,6 +65,33 @@ TEST(Traps, TimersThatEndOnTheDotRunOut) {
     course.Frames(1);
     EXPECT_FALSE(course.Get<Body>("Boards").isKinematic);
     EXPECT_FALSE(plate.WasTriggered());
+}
+
+// A crate on the plate fires the bow toward it as she would, and the plate then ignores everything until it is ready
+// again. The first arrow works a target in its way and sticks in it; the next flies through.
+TEST(Traps, ACrateTripsThePlateAndAnArrowWorksATargetOnce) {
+    Course course(Course::Floor() + R"(
+        { "name": "Trap", "template": "level/traps/ArrowTrap", "position": [20, 0, 0] },
+        { "name": "Target", "template": "level/traps/Target", "position": [24, 0, 0] },
+        { "name": "Crate", "template": "level/objects/Crate", "position": [10, 0, 0] },)");
+    TrapTrigger& plate = *Ref(course.Find("Trap").GetInChildren<TrapTrigger>());
+    Collider& crate = course.Get<Collider>("Crate");
+    const auto& target = course.Get<vItemCollection_Velmora>("Target");
+    const auto arrowPast = [&](float x) {
+        return std::ranges::any_of(course.Find("Trap").GetAllInChildren<TrapProjectile>(),
+                                   [x](const TrapProjectile* arrow) { return arrow->Owner().Position().x < x; });
+    };
+
+    plate.OnTriggerStay(crate);
+    EXPECT_TRUE(plate.WasTriggered());
+    EXPECT_TRUE(course.RunUntil([&] { return target.Activated; }, 2)) << "the target is worked";
+    EXPECT_TRUE(course.Find("Target").GetInChildren<TrapProjectile>()) << "the arrow sticks in it";
+    course.Run(0.2f);
+    plate.OnTriggerStay(crate);
+    EXPECT_TRUE(course.RunUntil([&] { return !plate.WasTriggered(); }, 1.9f)) << "a second tread is ignored";
+
+    plate.OnTriggerStay(crate);
+    EXPECT_TRUE(course.RunUntil([&] { return arrowPast(23); }, 2)) << "through the target the second time";
 }
 
 // A log that its plate swings once goes from 270° to 90° with its right end leading, then back to hang at 0°, and then
