@@ -96,9 +96,7 @@ float Web(Vec2 place, int cells) {
     return 1 - glm::smoothstep(0.0f, 0.16f + 0.1f * nearest, second - nearest);
 }
 
-}  // namespace
-
-Bitmap PaintClouds() {
+Bitmap PaintCloudsOnce() {
     const struct {
         int count;
         float low, high, width, opacity;
@@ -115,7 +113,7 @@ Bitmap PaintClouds() {
     return canvas.ToBitmap();
 }
 
-Bitmap PaintRipples() {
+Bitmap PaintRipplesOnce() {
     std::vector<float> heights;
     for (int i = 0; i < kRippleSize * kRippleSize; ++i) {
         const Vec2 place = Vec2(i % kRippleSize, i / kRippleSize) / static_cast<float>(kRippleSize);
@@ -131,6 +129,19 @@ Bitmap PaintRipples() {
         }
     }
     return bitmap;
+}
+
+}  // namespace
+
+// Both come out the same every time, so every game in the process shares one painting of each.
+Bitmap PaintClouds() {
+    static const Bitmap clouds = PaintCloudsOnce();
+    return clouds;
+}
+
+Bitmap PaintRipples() {
+    static const Bitmap ripples = PaintRipplesOnce();
+    return ripples;
 }
 
 }  // namespace Velmora::Engine

@@ -2,7 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 
-// The pictures that the sky and the water are drawn from. They are worked out once, when first needed.
+// The pictures that the sky and the water are drawn from. They are worked out once in the process, when first needed.
 namespace Velmora::Engine {
 
 /// A band of sky with the horizon at its foot, which joins up left to right.
