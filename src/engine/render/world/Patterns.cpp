@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/RandomSource.h"
 
+#include <future>
+
 namespace Velmora::Engine {
 namespace {
 
@@ -131,17 +133,30 @@ Bitmap PaintRipplesOnce() {
     return bitmap;
 }
 
+// Both come out the same every time, so every game in the process shares one painting of each. They are painted
+// beside the loading of the first scene, which would otherwise wait for them in its first frame.
+struct Paintings {
+    std::shared_future<Bitmap> clouds = std::async(std::launch::async, PaintCloudsOnce).share();
+    std::shared_future<Bitmap> ripples = std::async(std::launch::async, PaintRipplesOnce).share();
+};
+
+const Paintings& Painted() {
+    static const Paintings paintings;
+    return paintings;
+}
+
 }  // namespace
 
-// Both come out the same every time, so every game in the process shares one painting of each.
+void StartPainting() {
+    Painted();
+}
+
 Bitmap PaintClouds() {
-    static const Bitmap clouds = PaintCloudsOnce();
-    return clouds;
+    return Painted().clouds.get();
 }
 
 Bitmap PaintRipples() {
-    static const Bitmap ripples = PaintRipplesOnce();
-    return ripples;
+    return Painted().ripples.get();
 }
 
 }  // namespace Velmora::Engine
