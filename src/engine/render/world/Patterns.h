@@ -2,7 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 
-// The pictures that the sky and the water are drawn from. They are worked out once in the process, when first needed.
+// The pictures that the sky and the water are drawn from. They are worked out once in the process, as it starts.
 namespace Velmora::Engine {
 
 /// Begins to paint both on threads of their own, so that the first to need them waits less or not at all.
