@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "ship/crew/Tavern_RecruitSubmenu.h"
 #include "ship/dock/Dock_RepairSubmenuUI.h"
@@ -96,6 +97,19 @@ TEST(Market, StopsTheSliderAtWhatThePurseTheTownAndTheHoldAllow) {
         EXPECT_EQ(town.Get<Image>("Trade/Good/Purse").GetSprite()->name, purse) << gold;
         if (std::string(quantity) == "0") EXPECT_EQ(market._mainSliderForAction->Value(), 0) << stock;
     }
+}
+
+TEST(Market, LetsTheListScrollOnlyOnceTheTutorialIsFinished) {
+    Town town("MarketMenu");
+    const ScrollView& rows = town.Get<ScrollView>("List/Rows");
+    ASSERT_FALSE(Town::Ship()._finishedTutorial);
+    EXPECT_FALSE(rows.Scrolls());
+
+    Town::Ship()._finishedTutorial = true;
+    town.Find("MarketMenu").SetActive(false);
+    town.Find("MarketMenu").SetActive(true);
+    town.Frames(1);
+    EXPECT_TRUE(rows.Scrolls());
 }
 
 TEST(TownScreens, ShowTheNamesThatThePlayerGaveAsTheyWereTyped) {

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteView.h"
 #include "engine/render/Water.h"
+#include "engine/render/world/Patterns.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Wiring.h"
 
@@ -17,6 +18,7 @@ void InstallRender(Types& types) {
     types.Add<Environment, LineView, Material, ModelView, PointLight, SpriteView, Water>();
     types.AddShorthand("model", {"ModelView", "model"});
     Global<FrameLoop>().On(Phase::Draw, Renderer::DrawWorld);
+    StartPainting();
 }
 
 }  // namespace Velmora::Engine

@@ -17,6 +17,43 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+/// Where each texel of a level half the size samples the one above it, as a linear filter would: two neighbours and
+/// the weight of the second. On an odd side the samples spread out a little, so that the whole picture still fits.
+struct Taps {
+    int first, second;
+    float weight;
+};
+
+std::vector<Taps> TapsAcross(int from, int to) {
+    std::vector<Taps> taps;
+    for (int i = 0; i < to; ++i) {
+        const float place = std::max(0.0f, (i + 0.5f) * from / to - 0.5f);
+        const int first = std::min(static_cast<int>(place), from - 1);
+        taps.push_back({first, std::min(first + 1, from - 1), place - first});
+    }
+    return taps;
+}
+
+/// The next smaller level of a mip chain.
+Bitmap HalvedInSize(const Bitmap& level) {
+    Bitmap half(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    const std::vector<Taps> across = TapsAcross(level.width, half.width), down = TapsAcross(level.height, half.height);
+    for (int y = 0; y < half.height; ++y) {
+        const auto [top, bottom, lower] = down[y];
+        std::uint8_t* out = half.At(0, y);
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const auto [left, right, further] = across[x];
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto row = [&](int y) {
+                    return Lerp<float>(level.At(left, y)[channel], level.At(right, y)[channel], further);
+                };
+                out[channel] = static_cast<std::uint8_t>(Lerp(row(top), row(bottom), lower) + 0.5f);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 const Texture& Texture::PageOf(const Sprite& sprite) {
@@ -46,8 +83,12 @@ void Texture::Bind(int unit) const {
     if (_changes.empty()) return;
     if (const Path file = std::exchange(_unreadFile, {}); !file.empty())
         ByteReader(ReadFile(file), file.string())(_changes[0].pixels);
-    for (Change& change : std::exchange(_changes, {})) Upload(change);
-    if (_options.mipMapped) glGenerateMipmap(GL_TEXTURE_2D);
+    bool isChainWhole = true;
+    for (Change& change : std::exchange(_changes, {})) {
+        Upload(change);
+        isChainWhole = change.isWhole;
+    }
+    if (_options.mipMapped && !isChainWhole) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Upload(Change& change) const {
@@ -58,6 +99,16 @@ void Texture::Upload(Change& change) const {
         return;
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // Made here rather than by the driver, which without a GPU takes a tenth of a second or more for each new
+    // texture as it readies a way to draw the levels, and so would stall the first frame of every scene.
+    if (_options.mipMapped) {
+        Bitmap level = HalvedInSize(change.pixels);
+        for (int index = 1;; ++index, level = HalvedInSize(level)) {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+            if (level.width == 1 && level.height == 1) break;
+        }
+    }
     // Blending between two levels would double the cost of every pixel on a machine without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.mipMapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

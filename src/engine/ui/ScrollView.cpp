@@ -35,6 +35,12 @@ void ScrollView::Reveal(const Widget& widget) {
     ScrollTo(_distance + glm::dot(shift, Onward()));
 }
 
+void ScrollView::SetScrolls(bool scrolls) {
+    _scrolls = scrolls;
+    // A glide under way would otherwise carry on.
+    if (!scrolls) _velocity = 0;
+}
+
 void ScrollView::ScrollTo(float distance) {
     _distance = std::clamp(distance, 0.0f, Range());
     _content->SetOffset(Onward() * _distance);
@@ -53,6 +59,7 @@ void ScrollView::AdjustInside(WidgetState& state) const {
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
+    if (!_scrolls) return;
     const auto from = OwnWidget().FromScreen(pointer.position - pointer.delta);
     const auto to = OwnWidget().FromScreen(pointer.position);
     if (!std::exchange(_isDragged, true)) _distanceLastFrame = _distance;
@@ -61,6 +68,7 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 
 bool ScrollView::OnWheel(float notches) {
     constexpr float kNotch = 70;
+    if (!_scrolls) return false;
     _velocity = 0;
     ScrollTo(_distance - notches * kNotch);
     return true;

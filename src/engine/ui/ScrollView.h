@@ -16,18 +16,21 @@ public:
     void ScrollToStart() { SetNormalisedPosition({0, 1}); }
     /// Scrolls no further than it must for a widget inside to be seen whole.
     void Reveal(const Widget& widget);
+    bool Scrolls() const { return _scrolls; }
+    /// Off, the content stays where it is under a finger or the wheel, and is still clipped; code can still move it.
+    void SetScrolls(bool scrolls);
 
     Vec2 NaturalSize(float width) override;
     void OnArranged() override;
     void AdjustInside(WidgetState& state) const override;
     void Paint(WidgetPainter& painter) const override;
     void OnPointerDown(const Pointer&) override { _velocity = 0; }
-    bool TakesDrag(const Pointer&) const override { return Range() > 0; }
+    bool TakesDrag(const Pointer&) const override { return _scrolls && Range() > 0; }
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer&) override { _isDragged = false; }
     bool OnWheel(float notches) override;
 
-    VELMORA_FIELDS(_content, _horizontal, _maxHeight, _trackSprite, _barSprite)
+    VELMORA_FIELDS(_content, _horizontal, _scrolls, _maxHeight, _trackSprite, _barSprite)
     VELMORA_HANDLERS_WITH(Component, ScrollToStart)
 
 private:
@@ -40,6 +43,7 @@ private:
 
     Ref<Widget> _content;
     bool _horizontal = false;
+    bool _scrolls = true;
     /// Without a height of its own, it is as high as its content, up to this.
     float _maxHeight = 0;
     const Sprite* _trackSprite = nullptr;

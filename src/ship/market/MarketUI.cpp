@@ -62,9 +62,13 @@ void MarketUI::OnStart() {
     _mainSliderForAction->onPointerUp.Add(this, &MarketUI::OnSliderHandlePointerUp);
     _mainSliderForAction->onEndDrag.Add(this, &MarketUI::EndDragSliderAction);
     ScrollViewStatus(true);
+    // While the tutorial points at rows, the list must stay where it shows them.
+    _scrollRect->SetScrolls(_ship->module._finishedTutorial);
 }
 
 void MarketUI::OnEnable() {
+    // Also here, for a tutorial finished since the screen was first opened in this town.
+    if (_scrollRect) _scrollRect->SetScrolls(_ship->module._finishedTutorial);
     ScrollViewStatus(true);
     InitializeSlots();
     SetTownImage();

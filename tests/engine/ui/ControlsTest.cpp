@@ -148,6 +148,46 @@ TEST(Controls, AListTakesADragFromItsRowsAndGlidesOn) {
     EXPECT_NEAR(list.NormalisedPosition().y, 0, 0.001f);
 }
 
+TEST(Controls, AListThatMayNotScrollHoldsStillAndStillClips) {
+    WidgetGame game(R"({ "name": "List", "template": "ui/ScrollList", "size": 300, "ScrollView": { "scrolls": false },
+                         "with": { "content": [{ "repeat": 30, "template": "ui/ListRow", "Button": {} }] } })");
+    Diary diary;
+    for (Button* row : FindComponents<Button>()) diary.Note(row->onClick, "click");
+    ScrollView& list = game.Get<ScrollView>("List");
+    const auto drag = [&] {
+        game.Down(kMiddle);
+        for (const float y : {20, 40, 60}) game.Move(kMiddle + Vec2(0, y));
+        game.Up(kMiddle + Vec2(0, 80));
+        game.Run(2);
+    };
+
+    ASSERT_FALSE(list.Scrolls());
+    drag();
+    game.Send({.kind = InputEvent::Kind::Wheel, .wheel = -3});
+    EXPECT_EQ(list.NormalisedPosition().y, 1);
+    // A row out of sight is clipped away, not drawn over what lies below the list.
+    EXPECT_FALSE(IsOverInterface(kMiddle + Vec2(0, 160)));
+    game.Tap(kMiddle);
+    EXPECT_EQ(diary.Take(), "click ");
+    list.Reveal(*list.Content().Children().back());
+    EXPECT_NEAR(list.NormalisedPosition().y, 0, 0.001f);
+
+    list.ScrollToStart();
+    list.SetScrolls(true);
+    drag();
+    EXPECT_LT(list.NormalisedPosition().y, 0.97f);
+    // Turned off during a glide, the list stops where it is.
+    list.ScrollToStart();
+    game.Down(kMiddle);
+    for (const float y : {30, 60, 90}) game.Move(kMiddle + Vec2(0, y));
+    game.Up(kMiddle + Vec2(0, 120));
+    list.SetScrolls(false);
+    const float stopped = list.NormalisedPosition().y;
+    game.Run(2);
+    EXPECT_EQ(list.NormalisedPosition().y, stopped);
+    EXPECT_EQ(diary.Take(), "");
+}
+
 TEST(Controls, AFieldCountsCharactersAndHoldsTheKeyboard) {
     WidgetGame game(R"({ "name": "A", "template": "ui/TextField", "TextField": { "maxLength": 3 } },
                        { "name": "B", "anchor": "left", "size": 100, "key": "Z", "Button": {} })");

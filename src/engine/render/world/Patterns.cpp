@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/RandomSource.h"
 
+#include <future>
+
 namespace Velmora::Engine {
 namespace {
 
@@ -96,9 +98,7 @@ float Web(Vec2 place, int cells) {
     return 1 - glm::smoothstep(0.0f, 0.16f + 0.1f * nearest, second - nearest);
 }
 
-}  // namespace
-
-Bitmap PaintClouds() {
+Bitmap PaintCloudsOnce() {
     const struct {
         int count;
         float low, high, width, opacity;
@@ -115,7 +115,7 @@ Bitmap PaintClouds() {
     return canvas.ToBitmap();
 }
 
-Bitmap PaintRipples() {
+Bitmap PaintRipplesOnce() {
     std::vector<float> heights;
     for (int i = 0; i < kRippleSize * kRippleSize; ++i) {
         const Vec2 place = Vec2(i % kRippleSize, i / kRippleSize) / static_cast<float>(kRippleSize);
@@ -131,6 +131,32 @@ Bitmap PaintRipples() {
         }
     }
     return bitmap;
+}
+
+// Both come out the same every time, so every game in the process shares one painting of each. They are painted
+// beside the loading of the first scene, which would otherwise wait for them in its first frame.
+struct Paintings {
+    std::shared_future<Bitmap> clouds = std::async(std::launch::async, PaintCloudsOnce).share();
+    std::shared_future<Bitmap> ripples = std::async(std::launch::async, PaintRipplesOnce).share();
+};
+
+const Paintings& Painted() {
+    static const Paintings paintings;
+    return paintings;
+}
+
+}  // namespace
+
+void StartPainting() {
+    Painted();
+}
+
+Bitmap PaintClouds() {
+    return Painted().clouds.get();
+}
+
+Bitmap PaintRipples() {
+    return Painted().ripples.get();
 }
 
 }  // namespace Velmora::Engine
