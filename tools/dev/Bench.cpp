@@ -79,7 +79,7 @@ void MeasureVoyage(Simulation& game, const WorldMapPortsManager& ports, Json& li
 /// The frames from a thumb coming down on the guard to a picture in which its button looks pressed.
 int FramesUntilAPressShows(Simulation& game) {
     const Rect button = Ref(FindComponent<PlayerCombatUI>())->_block->Owner().Get<Widget>()->ScreenRect();
-    // The middle of the button, which the sea does not show through.
+    // The middle of the button, where most of it is opaque.
     const Rect area{button.Centre() - button.Size() * 0.25f, button.Centre() + button.Size() * 0.25f};
     const auto look = [&] {
         const Bitmap picture = Renderer::CaptureFrame();
@@ -92,13 +92,26 @@ int FramesUntilAPressShows(Simulation& game) {
                 seen.insert(seen.end(), picture.At(x, y), picture.At(x, y) + 3);
         return seen;
     };
-    const std::vector<std::uint8_t> before = look();
-    game.Frame();
-    if (look() != before) throw Error("the guard's button changes with nobody touching it");
+    const auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        size_t count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+        return count;
+    };
+    // The button is not quite opaque, so a level moving behind it stirs a few of its pixels; a press changes many.
+    std::vector<std::uint8_t> before = look();
+    size_t stirred = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Frame();
+        std::vector<std::uint8_t> now = look();
+        stirred = std::max(stirred, differing(now, before));
+        before = std::move(now);
+    }
+    if (stirred * 10 > before.size()) throw Error("the guard's button changes with nobody touching it");
+    const size_t pressed = std::max(stirred * 3, before.size() / 20);
     Hand hand(game);
     const int finger = hand.Press(area.Centre());
     int frames = 1;
-    for (constexpr int kMost = 10; look() == before; ++frames) {
+    for (constexpr int kMost = 10; differing(look(), before) <= pressed; ++frames) {
         if (frames == kMost) throw Error("a press on the guard does not show");
         game.Frame();
     }
