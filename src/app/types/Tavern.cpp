@@ -16,6 +16,7 @@
 #include "town/story/IlustrationSelector.h"
 #include "town/story/StoryController.h"
 #include "town/story/StoryMissionFinish.h"
+#include "town/tavern/ComercialQuestPanel.h"
 #include "town/tavern/QuestInfoPanel.h"
 #include "town/tavern/QuestSlot.h"
 #include "town/tavern/QuestTerms.h"
@@ -30,6 +31,7 @@ void InstallTavern(Types& types) {
     types.Add<TavernUI, Tavern_QuestSubmenuUI, QuestSlot, QuestInfoPanel, StoryQuestTavernUI>();
     types.Add<EnemyDifficultyBarUI, QuestPayUI, RewardViewTavernUi, ItemSlot>();
     types.Add<StoryController, IlustrationSelector, StoryMissionFinish>();
+    types.Add<ComercialQuestPanel, QuestDeleveryUI>();
 }
 
 }  // namespace Velmora
