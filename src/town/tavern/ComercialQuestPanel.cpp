@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "ship/rules/parts/ResourceCargo.h"
 #include "ship/rules/ports/PortMapData.h"
 #include "ship/rules/trade/SO_Resources.h"
+#include "town/hub/QuestGiver.h"
 #include "town/tavern/TavernUI.h"
 
 namespace Velmora {
@@ -39,7 +41,15 @@ std::optional<ComercialQuestData> ContractAtPort() {
     return std::nullopt;
 }
 
+void Gesture(ComercialQuestAcceptUI* giver, std::string_view parameter, int value) {
+    if (Animator* animator = giver ? giver->AnimatorController() : nullptr) animator->SetInt(parameter, value);
+}
+
 }  // namespace
+
+void ComercialQuestPanel::OnCreate() {
+    _npcQuestData = FindComponent<ComercialQuestAcceptUI>();
+}
 
 void ComercialQuestPanel::OnStart() {
     _completeQuest->onClick.Add(this, &ComercialQuestPanel::AttemptToComplete);
@@ -121,6 +131,7 @@ void ComercialQuestPanel::LoadDataAboutDetailsPanel() {
 
 void ComercialQuestPanel::AcceptQuest() {
     _tavernUI->SetBackButtonState(true);
+    Gesture(_npcQuestData.Get(), NPCAnimationTags::QuestComplete, 1);
     AudioManager::Instance().PlaySound(UISounds::AcceptCommercialQuest);
     if (_questRef) Contracts().AcceptQuest(*_questRef);
     ActivateDescription(false);
@@ -129,6 +140,7 @@ void ComercialQuestPanel::AcceptQuest() {
 
 void ComercialQuestPanel::DeclineQuest() {
     _tavernUI->SetBackButtonState(true);
+    Gesture(_npcQuestData.Get(), NPCAnimationTags::QuestDecline, 1);
     AudioManager::Instance().PlaySound(UISounds::RefuseCommercialQuest);
     Contracts().DeclineQuest(Ship());
     BackToMainMenu();
@@ -137,6 +149,7 @@ void ComercialQuestPanel::DeclineQuest() {
 
 void ComercialQuestPanel::AttemptToComplete() {
     if (_questRef && CheckQuestStatusReadyToComplete()) {
+        Gesture(_npcQuestData.Get(), NPCAnimationTags::QuestComplete, 1);
         AudioManager::Instance().PlaySound(UISounds::CompleteCommercialQuset);
         if (Contracts().AttemptToComplete(*_questRef, Ship())) _questRef.reset();
     }
@@ -147,6 +160,10 @@ void ComercialQuestPanel::AttemptToComplete() {
 void ComercialQuestPanel::BackToMainMenu() {
     // The tavern's own way back to its board also brings the camera from the quest giver to the tavern.
     _tavernUI->DeactivateCommercialQuest();
+}
+
+void QuestDeleveryUI::OnCreate() {
+    _npcQuestData = FindComponent<ComercialQuestAcceptUI>();
 }
 
 void QuestDeleveryUI::LoadQuest() {
@@ -163,6 +180,8 @@ void QuestDeleveryUI::LoadAcceptUI(bool visible, std::function<void()> action) {
     _comercialQuestPanel->Owner().SetActive(accepted);
     _buttonRow->SetActive(!accepted);
     if (accepted) return _comercialQuestPanel->LoadCommercialQuestDataPanel();
+    // He beckons the captain over while an offer waits.
+    if (offer) Gesture(_npcQuestData.Get(), NPCAnimationTags::QuestReady, 1);
     _npcBackgroundImage->SetColor(offer ? _enabledColor : _disabledColor);
     _acceptMessage->SetText(offer ? _availableQuestMessage : _unavailableQuestMessage);
     _warningMessageAccept->SetActive(offer);

@@ -16,6 +16,7 @@ class Label;
 
 namespace Velmora {
 
+class ComercialQuestAcceptUI;
 class TavernUI;
 
 /// One contract of the port the ship is in: its terms, and the buttons that answer or fulfil it.
@@ -43,6 +44,7 @@ public:
                    _backButton, _incompletedQuestImage, _aboutQuestPanel, _infoRemainingDataQuestPanel, _tavernUI)
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 
@@ -52,6 +54,8 @@ private:
     Ref<Button> _completeQuest, _acceptQuest, _declineQuest, _backButton;
     Ref<Object> _incompletedQuestImage, _aboutQuestPanel, _infoRemainingDataQuestPanel;
     Ref<TavernUI> _tavernUI;
+    /// The quest giver, found in the town.
+    Ref<ComercialQuestAcceptUI> _npcQuestData;
     std::optional<ComercialQuestData> _questRef;
 };
 
@@ -71,6 +75,9 @@ public:
 
 private:
     Ref<Image> _npcBackgroundImage;
+    void OnCreate() override;
+
+    Ref<ComercialQuestAcceptUI> _npcQuestData;
     Ref<Label> _acceptMessage;
     Ref<Object> _warningMessageAccept;
     Ref<Button> _viewQuestBtn;
