@@ -33,7 +33,9 @@ void ComercialQuestAcceptUI::AnimationIdleReset() {
 
 void NPCImageInfoHandler::OnStart() {
     // Central Meridian makes no offers, so its quest giver never has anything to show.
-    if (ShipModule::Current().PortDocked == PortNames::Central_Meridian) Owner().SetActive(false);
+    if (ShipModule::Current().PortDocked != PortNames::Central_Meridian) return;
+    if (_imageInfo) _imageInfo->Owner().SetActive(false);
+    _imageInfo = nullptr;
 }
 
 void NPCImageInfoHandler::OnUpdate() {
