@@ -10,6 +10,7 @@
 #include "town/rules/TutorialOverlayWrapper.h"
 #include "worldmap/camera/CameraFollowWorldMap.h"
 #include "worldmap/hud/CargoViewUiWorld.h"
+#include "worldmap/hud/ObjectiveListUI.h"
 #include "worldmap/hud/OverviewShipWorldUI.h"
 #include "worldmap/hud/ShipStatsWorldUI.h"
 #include "worldmap/hud/TopNaviagtionBarUI.h"
@@ -23,6 +24,7 @@
 #include "worldmap/ports/PortPieceTaps.h"
 #include "worldmap/ports/RenameMenuWorldUI.h"
 #include "worldmap/ports/WorldMapPortUI.h"
+#include "worldmap/rules/SO_Fog.h"
 #include "worldmap/sailing/ResourcesInPortManager.h"
 #include "worldmap/sailing/WorldMapPortsManager.h"
 
@@ -31,6 +33,7 @@ namespace Velmora {
 void InstallMapScreens(Types& types) {
     types.Add<CameraFollowWorldMap, TopNaviagtionBarUI, TopPanelWorldUI, WorldMapUIManager, TravelAlertsUI>();
     types.Add<ShipStatsWorldUI, OverviewShipWorldUI, CargoViewUiWorld, CargoSlotWorldUI, WorldMapInventoryUI>();
+    types.Add<ObjectiveListUI, QComercialListElement>();
     types.Add<WorldMapPortsManager, WorldMapPortUI, RenameMenuWorldUI, ChangeTownName, WorldMapToolTips, MenuPorts>();
     types.Add<TravelLogUI, PirateLogUI, StormLogUI, DebrisLogUI>();
 }

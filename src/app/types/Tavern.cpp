@@ -1,4 +1,5 @@
 #include "app/GameTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -12,10 +13,12 @@
 #include "items/grid/ItemSlot.h"
 #include "town/hub/CameraControllerElements.h"
 #include "town/hub/GeneralUI.h"
+#include "town/hub/QuestGiver.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 #include "town/story/IlustrationSelector.h"
 #include "town/story/StoryController.h"
 #include "town/story/StoryMissionFinish.h"
+#include "town/tavern/ComercialQuestPanel.h"
 #include "town/tavern/QuestInfoPanel.h"
 #include "town/tavern/QuestSlot.h"
 #include "town/tavern/QuestTerms.h"
@@ -30,6 +33,7 @@ void InstallTavern(Types& types) {
     types.Add<TavernUI, Tavern_QuestSubmenuUI, QuestSlot, QuestInfoPanel, StoryQuestTavernUI>();
     types.Add<EnemyDifficultyBarUI, QuestPayUI, RewardViewTavernUi, ItemSlot>();
     types.Add<StoryController, IlustrationSelector, StoryMissionFinish>();
+    types.Add<ComercialQuestPanel, QuestDeleveryUI, ComercialQuestAcceptUI, NPCImageInfoHandler>();
 }
 
 }  // namespace Velmora

@@ -14,6 +14,7 @@
 #include "town/hub/CameraMovingAim.h"
 #include "town/hub/GeneralUI.h"
 #include "town/rules/TutorialOverlayWrapper.h"
+#include "town/tavern/ComercialQuestPanel.h"
 #include "town/tavern/RewardViewTavernUi.h"
 
 namespace Velmora {
@@ -101,6 +102,7 @@ void TavernUI::ActivateStoryQuestPanel(bool isActive) {
 void TavernUI::ActivateDeleveryUI(bool activate) {
     HideRewards();
     _commercialQuestPanel->SetActive(activate);
+    if (_comercialQuestDelevery) _comercialQuestDelevery->LoadAcceptUI(activate, [this] { DeactivateAllButtons(); });
     CameraControllerElements& rig = *_cameraControllerElements;
     CameraMovingAim::ChangeAim(rig._transformPathData._npcQuestAim);
     rig.Ride(rig._dollyPathData._npcQuestPath, kCameraPathEndIndex);

@@ -16,6 +16,7 @@ namespace Velmora {
 class CameraControllerElements;
 class GeneralUI;
 class QuestData;
+class QuestDeleveryUI;
 class RewardViewTavernUi;
 class TutorialOverlayWrapper;
 
@@ -39,7 +40,7 @@ public:
     VELMORA_FIELDS(kCameraPathEndIndex, _cameraControllerElements, _generalUI, _recruitToggle, _questToggle,
                    _storyQuestToggle, _commercialQuestToggle, _back, _recruitManagementPanel, _questTablePanel,
                    _commercialQuestPanel, _storylQuestPanel, _rewardPanel, _backButtonImage, _backSprite, _closeSprite,
-                   _wrapper)
+                   _wrapper, _comercialQuestDelevery)
     VELMORA_HANDLERS_WITH(Component, ActivateCommercialQuest)
 
 private:
@@ -79,6 +80,8 @@ private:
     /// The back button's icon while the preview is open.
     const Sprite* _closeSprite = nullptr;
     TutorialOverlayWrapper* _wrapper = nullptr;
+    /// The quest giver's entry on the cargo page.
+    Ref<QuestDeleveryUI> _comercialQuestDelevery;
 };
 
 }  // namespace Velmora
