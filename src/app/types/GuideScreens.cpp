@@ -8,14 +8,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "town/guide/TutorialMissionUI.h"
+#include "town/hub/GeneralUI.h"
 #include "town/journal/ChapterUI.h"
 #include "town/journal/JournalUI.h"
 #include "town/rules/BuildingClickActions.h"
+#include "town/tutorial/WelcomeWindowUI.h"
 
 namespace Velmora {
 
 void InstallGuideScreens(Types& types) {
-    types.Add<JournalUI, ChapterUI, TutorialMissionUI, TutorialMissionSlot>();
+    types.Add<JournalUI, ChapterUI, TutorialMissionUI, TutorialMissionSlot, WelcomeWindowUI>();
 }
 
 }  // namespace Velmora
