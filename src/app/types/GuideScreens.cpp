@@ -12,12 +12,14 @@
 #include "town/journal/ChapterUI.h"
 #include "town/journal/JournalUI.h"
 #include "town/rules/BuildingClickActions.h"
+#include "town/rules/TutorialOverlayWrapper.h"
+#include "town/tutorial/TutorialHighlighter.h"
 #include "town/tutorial/WelcomeWindowUI.h"
 
 namespace Velmora {
 
 void InstallGuideScreens(Types& types) {
-    types.Add<JournalUI, ChapterUI, TutorialMissionUI, TutorialMissionSlot, WelcomeWindowUI>();
+    types.Add<JournalUI, ChapterUI, TutorialMissionUI, TutorialMissionSlot, WelcomeWindowUI, TutorialHighlighter>();
 }
 
 }  // namespace Velmora

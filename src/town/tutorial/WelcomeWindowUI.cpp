@@ -1,9 +1,9 @@
 #include "town/tutorial/WelcomeWindowUI.h"
 
 #include "engine/ui/Button.h"
-#include "foundation/flow/DataSceneManager.h"
 #include "foundation/sound/AudioManager.h"
 #include "ship/rules/ShipModule.h"
+#include "town/tutorial/TutorialHighlighter.h"
 
 namespace Velmora {
 
@@ -33,7 +33,7 @@ void WelcomeWindowUI::SkipTutorialBtnAction() {
 }
 
 void WelcomeWindowUI::DontSkipTutorialBtnAction() {
-    DataSceneManager::LoadSceneAdditive("TutorialOverlay");
+    TutorialHighlighter::LoadOverlay();
     CloseWindows();
 }
 
