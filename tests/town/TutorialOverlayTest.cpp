@@ -7,6 +7,7 @@
 #include "support/StartedGame.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 #include "town/tutorial/TutorialHighlighter.h"
+#include "town/tutorial/TutorialRegister.h"
 
 namespace Velmora {
 namespace {
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override { Channel().Clean(); }
 
-    void Open(int lastCheckpoint) {
+    void Open(int lastCheckpoint, const std::string& others = "") {
         _game.Open(R"({ "name": "Overlay", "anchor": "screen",
           "TutorialHighlighter": { "parent": "Shown", "highlight": "Shown/Frame", "wrapper": "town/Hubs/Tutorial",
             "message": "Shown/Message", "nextCheckpoint": "Shown/Next", "blockTap": "Shown/Block", "arrow": "Shown/Arrow",
@@ -42,7 +43,8 @@ protected:
                    std::to_string(lastCheckpoint) + R"( },
           "children": [ { "name": "Shown", "anchor": "screen", "children": [
             { "name": "Frame", "size": 100 }, { "name": "Message", "text": "" }, { "name": "Next", "size": 80, "Button": {} },
-            { "name": "Block" }, { "name": "Arrow" } ] } ] })");
+            { "name": "Block" }, { "name": "Arrow" } ] } ] })" +
+                   others);
         _game.Frames(2);
     }
 
@@ -122,6 +124,24 @@ TEST_F(TutorialOverlay, CountsWhileSwitchedOffAndEndsAtTheLastScreen) {
     EXPECT_TRUE(Ship()._finishedTutorial);
     ASSERT_TRUE(_game.Load(0));
     EXPECT_TRUE(Ship()._finishedTutorial);
+}
+
+TEST_F(TutorialOverlay, ARegisteredButtonReportsItsScreenAndTakesAllScreensWithIt) {
+    Channel().AddNewTutorialScreen(Screen(91));
+    Open(0, R"(, { "name": "Tavern", "size": 120, "Button": {},
+      "TutorialRegister": { "tutorialOverlayWrapper": "town/Hubs/Tutorial", "id": 11, "message": "Tap the tavern.",
+        "useDirectBtn": true, "finishStep": true, "targetStep": 2 } })");
+    _game.Frames(3);
+    ASSERT_NE(Channel().GetTutorialScreen(11), nullptr);
+    EXPECT_EQ(Channel().GetTutorialScreen(11)->_targetCheckpoint, 2);
+    EXPECT_EQ(ShownId(), 11);
+    _game.Get<Button>("Tavern").onClick.Raise();
+    EXPECT_EQ(Ship()._tutorialStep, 2);
+    EXPECT_EQ(Ship()._currentTutorialCheckpoint, 2);
+
+    _game.Find("Tavern").Destroy();
+    _game.Frames(1);
+    EXPECT_EQ(Channel().GetTutorialScreen(91), nullptr);
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "town/rules/BuildingClickActions.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 #include "town/tutorial/TutorialHighlighter.h"
+#include "town/tutorial/TutorialRegister.h"
 #include "town/tutorial/WelcomeWindowUI.h"
 
 namespace Velmora {
 
 void InstallGuideScreens(Types& types) {
-    types.Add<JournalUI, ChapterUI, TutorialMissionUI, TutorialMissionSlot, WelcomeWindowUI, TutorialHighlighter>();
+    types.Add<JournalUI, ChapterUI, TutorialMissionUI, TutorialMissionSlot, WelcomeWindowUI, TutorialHighlighter,
+              TutorialRegister>();
 }
 
 }  // namespace Velmora
