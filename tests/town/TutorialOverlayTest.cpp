@@ -6,6 +6,7 @@
 #include "ship/rules/ShipModule.h"
 #include "support/StartedGame.h"
 #include "town/rules/TutorialOverlayWrapper.h"
+#include "town/tutorial/TutorialActivator.h"
 #include "town/tutorial/TutorialHighlighter.h"
 #include "town/tutorial/TutorialRegister.h"
 
@@ -142,6 +143,22 @@ TEST_F(TutorialOverlay, ARegisteredButtonReportsItsScreenAndTakesAllScreensWithI
     _game.Find("Tavern").Destroy();
     _game.Frames(1);
     EXPECT_EQ(Channel().GetTutorialScreen(91), nullptr);
+}
+
+TEST(TutorialActivator, RunsItsActionsOnceAndOnlyWhileShown) {
+    StartedGame game;
+    game.Create(0);
+    game.Open(R"({ "name": "Hint", "TutorialActivator": {} })");
+    auto& activator = game.Get<TutorialActivator>("Hint");
+    int fired = 0;
+    activator._events.Add(&activator, [&] { ++fired; });
+    game.Find("Hint").SetActive(false);
+    activator.TriggerAllEvents();
+    EXPECT_EQ(fired, 0);
+    game.Find("Hint").SetActive(true);
+    activator.TriggerAllEvents();
+    activator.TriggerAllEvents();
+    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace

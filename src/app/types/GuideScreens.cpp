@@ -13,6 +13,7 @@
 #include "town/journal/JournalUI.h"
 #include "town/rules/BuildingClickActions.h"
 #include "town/rules/TutorialOverlayWrapper.h"
+#include "town/tutorial/TutorialActivator.h"
 #include "town/tutorial/TutorialHighlighter.h"
 #include "town/tutorial/TutorialRegister.h"
 #include "town/tutorial/WelcomeWindowUI.h"
@@ -21,7 +22,7 @@ namespace Velmora {
 
 void InstallGuideScreens(Types& types) {
     types.Add<JournalUI, ChapterUI, TutorialMissionUI, TutorialMissionSlot, WelcomeWindowUI, TutorialHighlighter,
-              TutorialRegister>();
+              TutorialRegister, TutorialActivator>();
 }
 
 }  // namespace Velmora
