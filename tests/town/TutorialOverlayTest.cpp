@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Asset.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ship/rules/ShipModule.h"
@@ -159,6 +160,20 @@ TEST(TutorialActivator, RunsItsActionsOnceAndOnlyWhileShown) {
     activator.TriggerAllEvents();
     activator.TriggerAllEvents();
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TutorialOverlay, IsLaidOverTheSceneOnceHoweverOftenItIsAskedFor) {
+    _game.Open(R"({ "name": "Town" })");
+    TutorialHighlighter::LoadOverlay();
+    TutorialHighlighter::LoadOverlay();
+    _game.Frames(3);
+    TutorialHighlighter::LoadOverlay();
+    _game.Frames(3);
+    ASSERT_TRUE(Global<Stage>().IsLoaded(TutorialHighlighter::kSceneName));
+    Channel().AddNewTutorialScreen(Screen(11));
+    _game.Frames(3);
+    Channel()._onCheckpointCompleted.Raise(11);
+    EXPECT_EQ(Ship()._currentTutorialCheckpoint, 2);
 }
 
 }  // namespace
