@@ -9,6 +9,7 @@
 #include "foundation/sound/AudioManager.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/PortMapData.h"
+#include "town/tutorial/TutorialHighlighter.h"
 
 namespace Velmora {
 namespace {
@@ -38,7 +39,7 @@ void GeneralUI::OnEnable() {
 
 void GeneralUI::OnStart() {
     const ShipModule& ship = _ship->module;
-    if (ship._welcomeWindow && !ship._finishedTutorial) DataSceneManager::LoadSceneAdditive("TutorialOverlay");
+    if (ship._welcomeWindow && !ship._finishedTutorial) TutorialHighlighter::LoadOverlay();
 }
 
 void GeneralUI::UpdateGold() {

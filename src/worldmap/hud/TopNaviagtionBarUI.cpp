@@ -10,6 +10,7 @@
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/PortMapData.h"
 #include "town/rules/TutorialOverlayWrapper.h"
+#include "town/tutorial/TutorialHighlighter.h"
 #include "worldmap/hud/CargoViewUiWorld.h"
 #include "worldmap/hud/DateText.h"
 #include "worldmap/hud/OverviewShipWorldUI.h"
@@ -44,7 +45,7 @@ void TopNaviagtionBarUI::OnStart() {
     ChangeAllButtonsState(ship._finishedTutorial);
     if (_navMeshManager) _navMeshManager->onPathCompleted.Add(this, &TopNaviagtionBarUI::UpdateCity);
     if (!ship._welcomeWindow) Owner().SetActive(false);
-    if (!ship._finishedTutorial && _isWorldmap) DataSceneManager::LoadSceneAdditive("TutorialOverlay");
+    if (!ship._finishedTutorial && _isWorldmap) TutorialHighlighter::LoadOverlay();
 }
 
 void TopNaviagtionBarUI::OnUpdate() {

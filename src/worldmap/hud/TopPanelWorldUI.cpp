@@ -4,12 +4,13 @@
 #include "engine/ui/Label.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "ship/rules/ShipModule.h"
+#include "town/tutorial/TutorialHighlighter.h"
 #include "worldmap/hud/DateText.h"
 
 namespace Velmora {
 
 void TopPanelWorldUI::OnCreate() {
-    if (!ShipModule::Current()._finishedTutorial) DataSceneManager::LoadSceneAdditive("TutorialOverlay");
+    if (!ShipModule::Current()._finishedTutorial) TutorialHighlighter::LoadOverlay();
     UpdateGold();
     UpdateDaysAction();
 }

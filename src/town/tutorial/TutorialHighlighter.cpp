@@ -1,0 +1,120 @@
+#include "town/tutorial/TutorialHighlighter.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "foundation/flow/DataSceneManager.h"
+#include "foundation/sound/AudioManager.h"
+#include "ship/rules/ShipModule.h"
+#include "town/rules/TutorialOverlayWrapper.h"
+
+namespace Velmora {
+
+void TutorialHighlighter::LoadOverlay() {
+    const Stage& stage = Global<Stage>();
+    if (stage.IsLoaded(kSceneName) || stage.IsLoading(kSceneName)) return;
+    DataSceneManager::LoadSceneAdditive(kSceneName);
+}
+
+void TutorialHighlighter::OnStart() {
+    _ship = &ShipModule::Current();
+    if (_ship->_currentTutorialCheckpoint <= 0) _ship->_currentTutorialCheckpoint = 1;
+    _isEnabled = true;
+    _wrapper->_onStepCompleted.Add(this, &TutorialHighlighter::OnStepCompletedAction);
+    _wrapper->_onCheckpointCompleted.Add(this, &TutorialHighlighter::OnCheckpointCompleted);
+    _wrapper->_onStateChange.Add(this, &TutorialHighlighter::SetEnabledState);
+    if (_nextCheckpoint) _nextCheckpoint->onClick.Add(this, &TutorialHighlighter::NextCheckpointAction);
+    // Only the highlight's scale is taken here; the screen itself is picked up by the next fixed step.
+    ObtainTutorialScreen();
+    if (!_currentTutorialScreen) _parent->SetActive(false);
+}
+
+void TutorialHighlighter::OnDestroy() {
+    if (!_wrapper) return;
+    _wrapper->_onStepCompleted.Remove(this);
+    _wrapper->_onCheckpointCompleted.Remove(this);
+    _wrapper->_onStateChange.Remove(this);
+}
+
+int TutorialHighlighter::GetCurrentTutorialScreenId() const {
+    // The digits of the step, then those of the checkpoint: step 9, checkpoint 12 is screen 912.
+    const std::string digits = std::to_string(_ship->_tutorialStep) + std::to_string(_ship->_currentTutorialCheckpoint);
+    int id = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return id;
+}
+
+std::shared_ptr<TutorialScreen> TutorialHighlighter::ObtainTutorialScreen() {
+    std::shared_ptr<TutorialScreen> screen = _wrapper->GetTutorialScreen(GetCurrentTutorialScreenId());
+    if (screen && _highlight) _highlight->SetLocalScale(Vec3(screen->_scaleFactor, 0));
+    return screen;
+}
+
+void TutorialHighlighter::SetCurrentTutorialScreen(std::shared_ptr<TutorialScreen> screen) {
+    _currentTutorialScreen = std::move(screen);
+    if (!_currentTutorialScreen) {
+        _parent->SetActive(false);
+        return;
+    }
+    const bool informs = _currentTutorialScreen->_noAction;
+    if (_message) _message->SetLiteralText(_currentTutorialScreen->_message);
+    if (_nextCheckpoint) _nextCheckpoint->Owner().SetActive(informs);
+    if (_blockTap) _blockTap->SetActive(informs);
+    if (_arrow) _arrow->SetActive(!informs);
+    _parent->SetActive(true);
+}
+
+void TutorialHighlighter::OnStep() {
+    if (!_isEnabled) return;
+    if (!_currentTutorialScreen) {
+        SetCurrentTutorialScreen(ObtainTutorialScreen());
+        return;
+    }
+    SetHighlightTransform(Vec2(_currentTutorialScreen->_position));
+    CheckEndTutorial();
+}
+
+void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {
+    if (!_highlight) return;
+    Object* const parent = _highlight->Parent();
+    const std::optional<Vec2> local = parent ? Widget::Of(*parent).FromScreen(newPosition) : std::nullopt;
+    _highlight->SetLocalPosition(Vec3(local.value_or(newPosition), 0));
+}
+
+void TutorialHighlighter::NextCheckpointAction() {
+    if (_currentTutorialScreen) OnCheckpointCompleted(_currentTutorialScreen->_id);
+    AudioManager::Instance().PlaySound(UISounds::ClickButton);
+}
+
+void TutorialHighlighter::OnCheckpointCompleted(int id) {
+    if (!_currentTutorialScreen || id != _currentTutorialScreen->_id) return;
+    if (_currentTutorialScreen->_finishStep) return OnStepCompletedAction();
+    ++_ship->_currentTutorialCheckpoint;
+    SetCurrentTutorialScreen(ObtainTutorialScreen());
+}
+
+void TutorialHighlighter::OnStepCompletedAction() {
+    _ship->_currentTutorialCheckpoint = _currentTutorialScreen ? _currentTutorialScreen->_targetCheckpoint : 1;
+    ++_ship->_tutorialStep;
+    ShipModule::SaveData();
+    SetCurrentTutorialScreen(ObtainTutorialScreen());
+}
+
+void TutorialHighlighter::CheckEndTutorial() {
+    if (_lastCheckpoint != GetCurrentTutorialScreenId()) return;
+    _ship->_finishedTutorial = true;
+    ShipModule::SaveData();
+    Global<Stage>().Unload(kSceneName);
+    _lastCheckpoint = 0;
+}
+
+void TutorialHighlighter::SetEnabledState(bool newState) {
+    _isEnabled = newState;
+    _parent->SetActive(newState);
+}
+
+}  // namespace Velmora
