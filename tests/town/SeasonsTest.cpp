@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "items/rules/InventoryManager.h"
+#include "ship/rules/ShipModule.h"
+#include "support/StartedGame.h"
 #include "town/rules/RealEventsDatabase.h"
 
 namespace Velmora {
@@ -31,6 +35,38 @@ TEST(Seasons, PeriodsRunFromTheirStartDayThroughTheirEndDay) {
         }
     }
     EXPECT_FALSE(events.IsEventActive(nullptr, DateTime{2026, 12, 24}));
+}
+
+TEST(Seasons, TheWinterGiverGivesAnItemListedTwiceOnceAndNothingOutOfSeason) {
+    for (const int month : {12, 2}) {
+        StartedGame game;
+        game.Create(0);
+        Global<GameOptions>().date = DateTime{2026, month, 24};
+        game.Open(
+            R"({ "ItemGiverHoliday": { "availableEvents": "seasons/Events/Calendar", "targetEvent": "seasons/Events/Winter",
+            "items": ["items/Hats/WhitebeardsHat", "items/Hats/WhitebeardsHat", "cosmetics/Crests/Snowflake"] } })");
+        game.Frames(2);
+        const InventoryManager& inventory = ShipModule::Current()._inventory;
+        const auto hats = inventory.SaveInvetoryData()._equipment._hatIDs;
+        SCOPED_TRACE(month);
+        EXPECT_EQ(std::ranges::count(hats, Hats::WhitebeardsHat), month == 12 ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(inventory.SaveInvetoryData()._aesthetics._sailCrestIDs, SailCrests::Snowflake),
+                  month == 12 ? 1 : 0);
+    }
+}
+
+TEST(Seasons, TownsfolkAndDeckHandsStartTheIdleOfTheirKind) {
+    StartedGame game;
+    game.Create(0);
+    game.Open(R"({ "name": "Waver", "template": "town/Idler", "with": { "kind": "NPC2" } },
+        { "name": "Lookout", "template": "town/Deckhand", "with": { "chore": "LookOut" } },
+        { "name": "Bystander", "template": "town/Idler", "with": { "kind": "none" } })");
+    game.Run(1);
+    EXPECT_TRUE(game.Get<Animator>("Waver").GetBool("Pirate02"));
+    EXPECT_FALSE(game.Get<Animator>("Waver").GetBool("Pirate01"));
+    EXPECT_TRUE(game.Get<Animator>("Waver").CurrentState().Is("Wave"));
+    EXPECT_TRUE(game.Get<Animator>("Lookout").CurrentState().Is("LookOut"));
+    EXPECT_TRUE(game.Get<Animator>("Bystander").CurrentState().Is("Idle"));
 }
 
 }  // namespace
