@@ -1,4 +1,5 @@
 #include "app/GameTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/DollyTrack.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Model.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/base/Item.h"
 #include "ship/crew/Tavern_RecruitSubmenu.h"
 #include "ship/dock/DockUI.h"
 #include "ship/dock/Dock_RepairSubmenuUI.h"
@@ -31,7 +33,9 @@
 #include "town/hub/CameraTownReveal.h"
 #include "town/hub/MainMenuUI.h"
 #include "town/rules/BuildingClickActions.h"
+#include "town/rules/RealEventsDatabase.h"
 #include "town/rules/TutorialOverlayWrapper.h"
+#include "town/seasons/HolidayComponents.h"
 
 namespace Velmora {
 
@@ -42,6 +46,8 @@ void InstallTownHub(Types& types) {
     types.Add<GenerateShipGameobject, ShipCoreObject, SailObject>();
     types.Add<MarketUI, ResourceSlotUI, MarketDisplay>();
     types.Add<DockUI, Dock_RepairSubmenuUI, Dock_StorySubmenuUI, Tavern_RecruitSubmenu>();
+    types.Add<RealLifeEvent, RealEventsDatabase, ChristmasCardUI, ItemGiverHoliday, ObjectActivatorHoliday>();
+    types.Add<NPCAnimatorSelected, NPCShipCrewmate, CrewController>();
 }
 
 }  // namespace Velmora
