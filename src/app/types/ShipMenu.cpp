@@ -16,6 +16,8 @@
 #include "items/forge/ForgeSceneController.h"
 #include "items/forge/ForgeSubmenu.h"
 #include "items/forge/ForgeWrapper.h"
+#include "items/quarters/CaptainQuarterSubmenu.h"
+#include "items/quarters/ItemDetailedViewUI.h"
 #include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/FreelookView.h"
 #include "ship/menu/OverviewSubmenu.h"
@@ -30,6 +32,7 @@ namespace Velmora {
 void InstallShipMenu(Types& types) {
     types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu, FreelookView>();
     types.Add<ForgeWrapper, UI::ForgeSubmenu, BlueprintDetailedView, ForgeSceneController, InterpolateTwoTransforms>();
+    types.Add<CaptainQuarterWrapper, UI::CaptainQuarterSubmenu, ItemDetailedViewUI, EquipmentSlot>();
 }
 
 }  // namespace Velmora
