@@ -18,6 +18,7 @@
 #include "items/forge/ForgeWrapper.h"
 #include "items/quarters/CaptainQuarterSubmenu.h"
 #include "items/quarters/ItemDetailedViewUI.h"
+#include "items/quarters/QuarterTooltips.h"
 #include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/FreelookView.h"
 #include "ship/menu/OverviewSubmenu.h"
@@ -32,7 +33,8 @@ namespace Velmora {
 void InstallShipMenu(Types& types) {
     types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu, FreelookView>();
     types.Add<ForgeWrapper, UI::ForgeSubmenu, BlueprintDetailedView, ForgeSceneController, InterpolateTwoTransforms>();
-    types.Add<CaptainQuarterWrapper, UI::CaptainQuarterSubmenu, ItemDetailedViewUI, EquipmentSlot>();
+    types.Add<CaptainQuarterWrapper, UI::CaptainQuarterSubmenu, ItemDetailedViewUI, EquipmentSlot,
+              TooltipEquippedItemUI, StatTooltipOverviewUI>();
 }
 
 }  // namespace Velmora

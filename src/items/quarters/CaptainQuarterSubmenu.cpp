@@ -12,6 +12,7 @@
 #include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
 #include "items/quarters/ItemDetailedViewUI.h"
+#include "items/quarters/QuarterTooltips.h"
 #include "items/rules/EquipmentItem.h"
 #include "items/rules/InventoryManager.h"
 #include "ship/rules/ShipModule.h"
@@ -27,6 +28,12 @@ void EquipmentSlot::Load(EquipmentItem* newItem) {
     _itemFrameImage->SetSprite(rarity == ItemRarity::Legendary ? _epicSlotFrame
                                : rarity == ItemRarity::Rare    ? _rareSlotFrame
                                                                : _commonSlotFrame);
+}
+
+void EquipmentSlot::EventTriggerAction() {
+    if (_tooltipEquipped)
+        _tooltipEquipped->LoadToolTip(_currentItem, _equipmentTypeSlot,
+                                      Owner().Position() + Owner().Right() * kHorizontalOffset);
 }
 
 namespace UI {
@@ -85,6 +92,7 @@ void CaptainQuarterSubmenu::Load() {
 
 void CaptainQuarterSubmenu::Unload() {
     if (_captainQuarterWrapper) _captainQuarterWrapper->onCaptainQuarterSceneLeave.Raise();
+    if (_statTooltip) _statTooltip->HideTooltip();
     _isLoaded = false;
     if (_itemDetailedView->_onClose) _itemDetailedView->_onClose();
     // The menu may be left before the room's camera came to rest; the ship's menu must not stay hidden.

@@ -23,19 +23,28 @@ class ComboCard;
 class EquipmentItem;
 class ItemDetailedViewUI;
 class SequenceGlowChanger;
+class StatTooltipOverviewUI;
+class TooltipEquippedItemUI;
 class TutorialOverlayWrapper;
 
 /// One worn piece of the captain's, framed by its rarity.
 class EquipmentSlot final : public Component {
 public:
     void Load(EquipmentItem* newItem);
+    /// A tap shows the worn piece's card beside the slot.
+    void EventTriggerAction();
 
-    VELMORA_FIELDS(_equipmentTypeSlot, _commonSlotFrame, _rareSlotFrame, _epicSlotFrame, _itemFrameImage, _itemIcon)
+    VELMORA_FIELDS(kHorizontalOffset, _tooltipEquipped, _equipmentTypeSlot, _commonSlotFrame, _rareSlotFrame,
+                   _epicSlotFrame, _itemFrameImage, _itemIcon)
+    VELMORA_HANDLERS_WITH(Component, EventTriggerAction)
 
     EquipmentType _equipmentTypeSlot = EquipmentType::Sword;
     EquipmentItem* _currentItem = nullptr;
 
 private:
+    /// How far to the right of the slot the card stands.
+    float kHorizontalOffset = 0;
+    Ref<TooltipEquippedItemUI> _tooltipEquipped;
     const Sprite *_commonSlotFrame = nullptr, *_rareSlotFrame = nullptr, *_epicSlotFrame = nullptr;
     Ref<Image> _itemFrameImage, _itemIcon;
 };
@@ -74,7 +83,8 @@ public:
                    _commonStatRangedDamageText, _statDamageText, _statArmorText, _statRangedDamageText,
                    _statBleedDamageText, _statStunDurationText, _statCrippleDurationText, _statLuckText,
                    _statCharismaText, _statSeamanship, _headSlot, _suitSlot, _swordSlot, _gunSlot,
-                   _mainScrollViewContent, _scrollViewParent, _itemDetailedView, _glow, _hiddenDuringReveal, _loadRoom)
+                   _mainScrollViewContent, _scrollViewParent, _itemDetailedView, _statTooltip, _glow,
+                   _hiddenDuringReveal, _loadRoom)
 
 private:
     void OnStart() override;
@@ -99,6 +109,7 @@ private:
     Ref<EquipmentSlot> _headSlot, _suitSlot, _swordSlot, _gunSlot;
     Ref<Object> _mainScrollViewContent, _scrollViewParent;
     Ref<ItemDetailedViewUI> _itemDetailedView;
+    Ref<StatTooltipOverviewUI> _statTooltip;
     /// Runs once in a game, at the end of the first reveal.
     Ref<SequenceGlowChanger> _glow;
     /// The whole ship's menu, hidden while the room's camera moves in.
