@@ -3,15 +3,18 @@
 #include <vector>
 
 #include "beatemup/combat/rules/ComboCard.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/data/Asset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "items/grid/ItemCardText.h"
+#include "items/quarters/CaptainQuarterController.h"
 #include "items/quarters/CaptainQuarterSubmenu.h"
 #include "items/quarters/CaptainQuarterWrapper.h"
 #include "items/quarters/ItemDetailedViewUI.h"
 #include "items/rules/EquipmentItem.h"
+#include "ship/menu/ShipUI.h"
 #include "ship/rules/ShipModule.h"
 #include "support/StartedGame.h"
 
@@ -31,9 +34,6 @@ protected:
         _game.Frames(2);
         _game.Find("ShipMenu").SetActive(true);
         _game.Frames(2);
-        hub.onEquipmentTogglePressed.Add(this, [this](Tab tab) { tabs.push_back(tab); });
-        hub.onItemSelect.Add(this, [this](EquipmentItem*) { ++selected; });
-        hub.onEquiptPressed.Add(this, [this] { ++equipped; });
     }
     void TearDown() override {
         hub.onEquipmentTogglePressed.Remove(this);
@@ -51,7 +51,12 @@ protected:
     }
     void OpenCabin() {
         _game.Get<Toggle>("QuartersTab").SetOn(true);
-        _game.Frames(2);
+        // Long enough for the room's camera to come to rest.
+        _game.Run(3);
+        // The room takes the hub's calls when it is made, so these listen beside it.
+        hub.onEquipmentTogglePressed.Add(this, [this](Tab tab) { tabs.push_back(tab); });
+        hub.onItemSelect.Add(this, [this](EquipmentItem*) { ++selected; });
+        hub.onEquiptPressed.Add(this, [this] { ++equipped; });
     }
     UI::CaptainQuarterSubmenu& Menu() { return _game.Get<UI::CaptainQuarterSubmenu>("Quarters"); }
     int Count(std::string_view name) {
@@ -129,6 +134,29 @@ TEST_F(CabinTab, TellsTheRoomOfEveryTabLeftAndTakenAndHidesTheGridForTheFigures)
     EXPECT_TRUE(_game.Find("Quarters/Grid").IsActive());
     EXPECT_FALSE(_game.Find("Quarters/Figures").IsActive());
     EXPECT_EQ(tabs, (std::vector<Tab>{Tab::Sword, Tab::Hat, Tab::Hat, Tab::Overview, Tab::Overview, Tab::Combocard}));
+}
+
+TEST_F(CabinTab, HidesTheMenuDuringTheRevealAndNeverLeavesItHidden) {
+    _game.Get<Toggle>("QuartersTab").SetOn(true);
+    _game.Run(0.5f);
+    EXPECT_FALSE(_game.Find("ShipMenu").IsActive());
+    // Left while the camera is still moving in: the menu is back, and the town's camera with it.
+    ShipUI& menu = _game.Get<ShipUI>("ShipMenu");
+    menu.ChangeToOverviewNoNotification();
+    _game.Run(3);
+    EXPECT_TRUE(_game.Find("ShipMenu").IsActive());
+    EXPECT_TRUE(_game.Find("Overview").IsActive());
+    VirtualCamera& shot = _game.Get<VirtualCamera>("Cabin/Shot");
+    EXPECT_EQ(shot.priority, 0);
+
+    // A second opening reveals the room again from the door, and then brings the menu back.
+    _game.Get<Toggle>("QuartersTab").SetOn(true);
+    _game.Run(0.5f);
+    EXPECT_FALSE(_game.Find("ShipMenu").IsActive());
+    EXPECT_EQ(shot.priority, CaptainQuarterController::kLivePriority);
+    _game.Run(3);
+    EXPECT_TRUE(_game.Find("ShipMenu").IsActive());
+    EXPECT_TRUE(_game.Find("Quarters/Grid").IsActive());
 }
 
 TEST(ItemCardText, ReadsACardsLevelAsItsEffectAndItsRank) {

@@ -122,6 +122,7 @@ void ShipUI::CaptainToggleAction(bool isOn) {
         _captainSubmenu->Unload();
         return;
     }
+    if (ScreenFadeManager* fade = ScreenFadeManager::Instance()) fade->BasicFade(true);
     // What was crafted is seen now.
     if (_forgeWrapper) _forgeWrapper->_hasNotification = false;
     if (_captainQuarterNotification) _captainQuarterNotification->SetActive(false);
