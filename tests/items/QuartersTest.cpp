@@ -5,6 +5,7 @@
 #include "beatemup/combat/rules/ComboCard.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/Asset.h"
+#include "engine/render/ModelView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -157,6 +158,33 @@ TEST_F(CabinTab, HidesTheMenuDuringTheRevealAndNeverLeavesItHidden) {
     _game.Run(3);
     EXPECT_TRUE(_game.Find("ShipMenu").IsActive());
     EXPECT_TRUE(_game.Find("Quarters/Grid").IsActive());
+}
+
+TEST_F(CabinTab, TriesOnWhatIsBrowsedWithOneWeaponDrawnAndPutsItBackAtATabChange) {
+    OwnSwords(3);
+    OpenCabin();
+    Object& sword = *_game.Find("Cabin/Vessa").Find("Sword");
+    Object& gun = *_game.Find("Cabin/Vessa").Find("Gun");
+    EXPECT_EQ(sword.Parent()->Name(), "RightHandSocket");
+    EXPECT_EQ(gun.Parent()->Name(), "GunHipSocket");
+
+    // With the gun drawn, a browsed sword goes to the hip; with the sword drawn, a browsed gun does.
+    auto& room = _game.Get<CaptainQuarterController>("Cabin/Controller");
+    room.ChangeGunFollowingState(true);
+    room.ChangeSwordFollowingState(false);
+    EquipmentItem* other = ShipModule::Current()._inventory._equipment._swordItems[2];
+    hub.onItemSelect.Raise(other);
+    EXPECT_EQ(sword.Parent()->Name(), "SwordHipSocket");
+    if (other->_prefab) EXPECT_EQ(sword.Get<ModelView>()->model, other->_prefab);
+    room.ChangeGunFollowingState(false);
+    room.ChangeSwordFollowingState(true);
+    hub.onItemSelect.Raise(ShipModule::Current()._inventory._itemsDataBase.ExtractGunItemWithEnum(Guns{}));
+    EXPECT_EQ(gun.Parent()->Name(), "GunHipSocket");
+
+    // A change of tab puts on again what is worn.
+    _game.Get<Toggle>("Quarters/Kinds/GunKind").SetOn(true);
+    if (const EquipmentItem* worn = ShipModule::Current()._equipmentManager.EquippedSword(); worn->_prefab)
+        EXPECT_EQ(sword.Get<ModelView>()->model, worn->_prefab);
 }
 
 TEST(ItemCardText, ReadsACardsLevelAsItsEffectAndItsRank) {
