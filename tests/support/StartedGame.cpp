@@ -12,7 +12,7 @@ TestGame::Files EmptyScenes() {
     for (int index = 1; index <= kLastSceneIndex; ++index)
         list += fmt::format(R"(, "{0}": {{ "index": {0}, "file": "Empty" }})", index);
     // Rooms that a screen lays over the town are its own, and come whole.
-    list += R"(, "06.Forge": { "file": "rooms/Forge" })";
+    list += R"(, "06.Forge": { "file": "rooms/Forge" }, "05.Captain's quarter": { "file": "rooms/CaptainQuarter" })";
     return {{"Scenes.json", list + "}"}, {"scenes/Empty.json", R"({ "objects": [] })"}};
 }
 

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/DollyTrack.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/ModelView.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/EventChannel.h"
 #include "engine/scene/Template.h"
@@ -16,6 +17,10 @@
 #include "items/forge/ForgeSceneController.h"
 #include "items/forge/ForgeSubmenu.h"
 #include "items/forge/ForgeWrapper.h"
+#include "items/quarters/CaptainQuarterController.h"
+#include "items/quarters/CaptainQuarterSubmenu.h"
+#include "items/quarters/ItemDetailedViewUI.h"
+#include "items/quarters/QuarterTooltips.h"
 #include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/FreelookView.h"
 #include "ship/menu/OverviewSubmenu.h"
@@ -30,6 +35,8 @@ namespace Velmora {
 void InstallShipMenu(Types& types) {
     types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu, FreelookView>();
     types.Add<ForgeWrapper, UI::ForgeSubmenu, BlueprintDetailedView, ForgeSceneController, InterpolateTwoTransforms>();
+    types.Add<CaptainQuarterWrapper, UI::CaptainQuarterSubmenu, ItemDetailedViewUI, EquipmentSlot,
+              TooltipEquippedItemUI, StatTooltipOverviewUI, CaptainQuarterController>();
 }
 
 }  // namespace Velmora

@@ -9,6 +9,7 @@
 #include "foundation/widgets/ScreenFadeManager.h"
 #include "items/forge/ForgeSubmenu.h"
 #include "items/forge/ForgeWrapper.h"
+#include "items/quarters/CaptainQuarterSubmenu.h"
 #include "ship/menu/AestheticSubmenu.h"
 #include "ship/menu/OverviewSubmenu.h"
 #include "ship/menu/UpgradesSubmenu.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kUpgradesCheckpoint = 32;
 constexpr int kCosmeticsCheckpoint = 42;
 constexpr int kForgeCheckpoint = 52;
+constexpr int kCaptainCheckpoint = 62;
 
 }  // namespace
 
@@ -38,6 +40,10 @@ void ShipUI::OnCreate() {
     if (_forgeToggle) {
         _forgeToggle->Owner().SetActive(_forgeSubmenu != nullptr);
         _forgeToggle->onValueChanged.Add(this, &ShipUI::ForgeToggleAction);
+    }
+    if (_captainToggle) {
+        _captainToggle->Owner().SetActive(_captainSubmenu != nullptr);
+        _captainToggle->onValueChanged.Add(this, &ShipUI::CaptainToggleAction);
     }
 }
 
@@ -110,8 +116,26 @@ void ShipUI::ForgeToggleAction(bool isOn) {
     Checkpoint(kForgeCheckpoint);
 }
 
+void ShipUI::CaptainToggleAction(bool isOn) {
+    _captainToggle->SetInteractable(!isOn);
+    if (!isOn) {
+        _captainSubmenu->Unload();
+        return;
+    }
+    if (ScreenFadeManager* fade = ScreenFadeManager::Instance()) fade->BasicFade(true);
+    // What was crafted is seen now.
+    if (_forgeWrapper) _forgeWrapper->_hasNotification = false;
+    if (_captainQuarterNotification) _captainQuarterNotification->SetActive(false);
+    if (_freelookButton) _freelookButton->Owner().SetActive(false);
+    _captainSubmenu->Load();
+    SwitchTo(&_captainSubmenu->Owner());
+    AudioManager::Instance().PlaySound(UISounds::CaptainQuarterMenuBtn);
+    Checkpoint(kCaptainCheckpoint);
+}
+
 void ShipUI::ChangeToOverviewNoNotification() {
     if (_forgeSubmenu && _currentSubmenu == &_forgeSubmenu->Owner()) ForgeToggleAction(false);
+    if (_captainSubmenu && _currentSubmenu == &_captainSubmenu->Owner()) CaptainToggleAction(false);
     _overviewToggle->SetOnSilently(true);
     for (Toggle* other : {_upgradesToggle.Get(), _aestheticToggle.Get(), _captainToggle.Get(), _forgeToggle.Get()})
         if (other) other->SetOnSilently(false);

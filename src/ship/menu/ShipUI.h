@@ -18,8 +18,9 @@ class OverviewSubmenu;
 class ForgeWrapper;
 class TutorialOverlayWrapper;
 namespace UI {
+class CaptainQuarterSubmenu;
 class ForgeSubmenu;
-}
+}  // namespace UI
 class UpgradesSubmenu;
 
 /// The ship's own screen in town: its tabs, the free look and the way back to the town.
@@ -34,13 +35,14 @@ public:
     void UpgradeToggleAction(bool isOn);
     void AestheticToggleAction(bool isOn);
     void ForgeToggleAction(bool isOn);
+    void CaptainToggleAction(bool isOn);
     void BackButtonAction();
     void FreelookButtonAction();
 
     VELMORA_FIELDS(_wrapper, _cameraControllerElements, _generalUI, _backButton, _freelookButton, _overviewToggle,
                    _upgradesToggle, _aestheticToggle, _captainToggle, _forgeToggle, _overviewSubmenu, _aestheticSubmenu,
-                   _upgradesSubmenu, _forgeSubmenu, _forgeWrapper, _freelookView, _captainQuarterNotification,
-                   _overviewAimSpeed, _upgradesAimSpeed, _aestheticAimSpeed)
+                   _upgradesSubmenu, _forgeSubmenu, _captainSubmenu, _forgeWrapper, _freelookView,
+                   _captainQuarterNotification, _overviewAimSpeed, _upgradesAimSpeed, _aestheticAimSpeed)
     VELMORA_HANDLERS(ChangeToOverviewNoNotification, BackButtonAction)
 
 private:
@@ -63,6 +65,8 @@ private:
     Ref<AestheticSubmenu> _aestheticSubmenu;
     /// Until it exists the forge tab stays hidden.
     Ref<UI::ForgeSubmenu> _forgeSubmenu;
+    /// Until it exists the cabin tab stays hidden.
+    Ref<UI::CaptainQuarterSubmenu> _captainSubmenu;
     ForgeWrapper* _forgeWrapper = nullptr;
     /// The free-look screen. Until it exists the button stays hidden.
     Ref<Object> _freelookView;
