@@ -45,6 +45,19 @@ TEST_F(Drawing, StillModelsShareOneCallAndAreCulledOneByOne) {
     EXPECT_EQ(Cost().triangles, row.triangles);
 }
 
+TEST_F(Drawing, OnlyTheSwayingFacesThatLookWellAwayAreLeftOut) {
+    // A lone palm is not merged, so all its faces are sent; its fronds have two sides and sway.
+    Show(kFromFront, R"({ "model": "nature/Palm", "position": [0, -3, 0] })");
+    const size_t all = Cost().triangles;
+    for (const auto camera : {kFromFront, R"({ "position": [0, 0.5, 34], "rotation": [0, 180, 0], "Camera": {} })"}) {
+        Show(camera, R"({ "model": "nature/Palm", "repeat": 8, "position": [0, -3, 0], "step": [0, 0, 3] })");
+        const size_t drawn = Cost().triangles;
+        EXPECT_LT(drawn, all * 8 * 3 / 4);
+        EXPECT_GT(drawn, all * 8 / 2);
+        EXPECT_FALSE(IsEmptyAt({0, 3, 0}));
+    }
+}
+
 TEST_F(Drawing, AMergedModelCanStillBeMovedHiddenAndPainted) {
     Show(
         kFromFront,

@@ -33,7 +33,9 @@ private:
     void AddTriangle(std::array<std::uint32_t, 3> corners, const std::vector<Vertex>& vertices);
 
     std::vector<std::array<std::uint32_t, 3>> _triangles;
+    /// Of unit length for a face that sways, whose `_slack` says how far it may face away and still be drawn.
     std::vector<Vec4> _planes;
+    std::vector<float> _slack;
     std::vector<std::vector<Cluster>> _pieces;
     std::vector<std::uint32_t> _chosen;
     MeshBuffer _buffer;

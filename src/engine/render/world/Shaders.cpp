@@ -153,8 +153,11 @@ uniform vec3 uCentre;
 uniform vec4 uExtent, uShoreArea;
 uniform float uScale;
 out vec4 vRipples;
-out vec3 vToEye, vShadow;
+out vec3 vToEye;
 out vec2 vShore;
+#ifdef SHADOWED
+out vec3 vShadow;
+#endif
 
 void main() {
     vec2 place = clamp(uCentre.xz + aOffset, uExtent.xy, uExtent.zw);
@@ -162,7 +165,9 @@ void main() {
     gl_Position = uToClip * vec4(p, 1.0);
     vToEye = uEye.xyz - p * uEye.w;
     vShore = (place - uShoreArea.xy) * uShoreArea.zw;
+#ifdef SHADOWED
     vShadow = (uToShadow * vec4(p, 1.0)).xyz;
+#endif
     place /= uScale;
     vRipples = vec4(place * vec2(0.021, 0.029) + uTime * vec2(0.005, 0.010),
                     mat2(0.064, 0.044, -0.054, 0.08) * place + uTime * vec2(-0.015, 0.0125));
@@ -170,8 +175,12 @@ void main() {
 )",
                                 R"(
 in vec4 vRipples;
-in vec3 vToEye, vShadow;
+in vec3 vToEye;
 in vec2 vShore;
+// Without a GPU every value handed on to the pixels costs, so the shadow's place is only worked out for a map.
+#ifdef SHADOWED
+in vec3 vShadow;
+#endif
 uniform sampler2D uRipples, uShore;
 uniform vec3 uDeep, uShallows, uSand, uFoam, uMirrored;
 uniform vec4 uGlints;
