@@ -12,6 +12,7 @@
 #include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
 #include "items/rules/Blueprint.h"
+#include "ship/menu/FirstVisit.h"
 #include "ship/rules/ShipModule.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 
@@ -88,11 +89,7 @@ void ForgeSubmenu::OnUpdate() {
 void ForgeSubmenu::OnRevealEnd() {
     if (!_isLoaded) return;
     HiddenDuringReveal().SetActive(true);
-    ShipModule& ship = ShipModule::Current();
-    if (ship._uiForgeTutorial) return;
-    if (_glow) _glow->TriggerSequence();
-    ship._uiForgeTutorial = true;
-    ShipModule::SaveData();
+    MarkFirstVisit(ShipModule::Current()._uiForgeTutorial, _glow);
 }
 
 Object& ForgeSubmenu::HiddenDuringReveal() const {

@@ -15,6 +15,7 @@
 #include "items/quarters/QuarterTooltips.h"
 #include "items/rules/EquipmentItem.h"
 #include "items/rules/InventoryManager.h"
+#include "ship/menu/FirstVisit.h"
 #include "ship/rules/ShipModule.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 
@@ -103,11 +104,7 @@ void CaptainQuarterSubmenu::Unload() {
 void CaptainQuarterSubmenu::OnRevealEndAction() {
     if (!_isLoaded) return;
     HiddenDuringReveal().SetActive(true);
-    ShipModule& ship = ShipModule::Current();
-    if (ship._uiCaptainTutorial) return;
-    if (_glow) _glow->TriggerSequence();
-    ship._uiCaptainTutorial = true;
-    ShipModule::SaveData();
+    MarkFirstVisit(ShipModule::Current()._uiCaptainTutorial, _glow);
 }
 
 Object& CaptainQuarterSubmenu::HiddenDuringReveal() const {

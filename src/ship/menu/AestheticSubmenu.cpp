@@ -11,6 +11,7 @@
 #include "foundation/widgets/SequenceGlowChanger.h"
 #include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
+#include "ship/menu/FirstVisit.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/cosmetics/CosmeticItems.h"
 #include "town/hub/CameraControllerElements.h"
@@ -92,11 +93,7 @@ void AestheticSubmenu::Load() {
         _sailColorToggle->SetOn(true);
         _playSailSound = true;
     }
-    if (!ship._uiAestheticsTutorial) {
-        if (_glow) _glow->TriggerSequence();
-        ship._uiAestheticsTutorial = true;
-        ShipModule::SaveData();
-    }
+    MarkFirstVisit(ship._uiAestheticsTutorial, _glow);
 }
 
 void AestheticSubmenu::OnEnable() {

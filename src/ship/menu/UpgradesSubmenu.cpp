@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/widgets/SequenceGlowChanger.h"
+#include "ship/menu/FirstVisit.h"
 #include "ship/rules/ShipModule.h"
 #include "town/hub/CameraControllerElements.h"
 #include "town/hub/CameraMovingAim.h"
@@ -77,11 +78,7 @@ void UpgradesSubmenu::Load() {
          {ShipComponentType::Hull, ShipComponentType::CrowNest, ShipComponentType::Sails, ShipComponentType::Hold})
         Row(other).toggle->SetOnSilently(false);
     Choose(ShipComponentType::Cannon, true, false);
-    if (!ship._uiUpgradeTutorial) {
-        if (_glow) _glow->TriggerSequence();
-        ship._uiUpgradeTutorial = true;
-        ShipModule::SaveData();
-    }
+    MarkFirstVisit(ship._uiUpgradeTutorial, _glow);
     UpdateStatsValues();
 }
 
