@@ -13,6 +13,12 @@
 #include "town/rules/TutorialOverlayWrapper.h"
 
 namespace Velmora {
+namespace {
+
+/// The note's margin below it and above it, and the top bar.
+constexpr float kNoteClearance = 24 + 24 + 96;
+
+}  // namespace
 
 void TutorialHighlighter::LoadOverlay() {
     const Stage& stage = Global<Stage>();
@@ -65,11 +71,14 @@ void TutorialHighlighter::SetCurrentTutorialScreen(std::shared_ptr<TutorialScree
     if (_nextCheckpoint) _nextCheckpoint->Owner().SetActive(informs);
     if (_blockTap) _blockTap->SetActive(informs);
     if (_arrow) _arrow->SetActive(!informs);
+    // Placed at once, so that the ring is never seen for a moment where the last screen left it.
+    SetHighlightTransform(Vec2(_currentTutorialScreen->_position));
     _parent->SetActive(true);
 }
 
 void TutorialHighlighter::OnStep() {
     if (!_isEnabled) return;
+    if (_lastStep > 0 && _ship->_tutorialStep > _lastStep) return EndTutorial();
     if (!_currentTutorialScreen) {
         SetCurrentTutorialScreen(ObtainTutorialScreen());
         return;
@@ -83,6 +92,18 @@ void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {
     Object* const parent = _highlight->Parent();
     const std::optional<Vec2> local = parent ? Widget::Of(*parent).FromScreen(newPosition) : std::nullopt;
     _highlight->SetLocalPosition(Vec3(local.value_or(newPosition), 0));
+    KeepNoteClear(newPosition);
+}
+
+void TutorialHighlighter::KeepNoteClear(Vec2 spot) {
+    Object* const note = _message ? _message->Owner().Parent() : nullptr;
+    if (!note || note == _parent.Get()) return;
+    const Widget& screen = Widget::Of(*_parent);
+    Widget& box = Widget::Of(*note);
+    const bool low = spot.y < screen.ScreenRect().Centre().y;
+    // Up to just below the top bar, which the tour points at only from the lower half's side.
+    const float lift = screen.Size().y - box.Size().y - kNoteClearance;
+    box.SetOffset(Vec2(0, low ? lift : 0));
 }
 
 void TutorialHighlighter::NextCheckpointAction() {
@@ -105,7 +126,10 @@ void TutorialHighlighter::OnStepCompletedAction() {
 }
 
 void TutorialHighlighter::CheckEndTutorial() {
-    if (_lastCheckpoint != GetCurrentTutorialScreenId()) return;
+    if (_lastCheckpoint == GetCurrentTutorialScreenId()) EndTutorial();
+}
+
+void TutorialHighlighter::EndTutorial() {
     _ship->_finishedTutorial = true;
     ShipModule::SaveData();
     Global<Stage>().Unload(kSceneName);
