@@ -17,6 +17,8 @@ namespace {
 
 /// The note's margin below it and above it, and the top bar.
 constexpr float kNoteClearance = 24 + 24 + 96;
+/// Between the ring and its arrow.
+constexpr float kArrowGap = 4;
 
 }  // namespace
 
@@ -92,7 +94,20 @@ void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {
     Object* const parent = _highlight->Parent();
     const std::optional<Vec2> local = parent ? Widget::Of(*parent).FromScreen(newPosition) : std::nullopt;
     _highlight->SetLocalPosition(Vec3(local.value_or(newPosition), 0));
+    PlaceArrow(local.value_or(newPosition));
     KeepNoteClear(newPosition);
+}
+
+void TutorialHighlighter::PlaceArrow(Vec2 spot) {
+    // An arrow inside the ring moves with it; one beside it points in from the side with room.
+    if (!_arrow || _arrow->Parent() != _highlight->Parent() || !_arrow->Parent()) return;
+    const float halfRing = Widget::Of(*_highlight).Size().x * _highlight->LocalScale().x / 2;
+    const float halfArrow = Widget::Of(*_arrow).Size().x / 2;
+    const Rect& screen = Widget::Of(*_arrow->Parent()).LocalRect();
+    const bool fromTheLeft = spot.x - halfRing - 2 * halfArrow - kArrowGap >= screen.min.x;
+    const float reach = halfRing + halfArrow + kArrowGap;
+    _arrow->SetLocalPosition(Vec3(spot.x + (fromTheLeft ? -reach : reach), spot.y, 0));
+    _arrow->SetLocalRotation(FromEuler(Vec3(0, 0, fromTheLeft ? 0 : 180)));
 }
 
 void TutorialHighlighter::KeepNoteClear(Vec2 spot) {

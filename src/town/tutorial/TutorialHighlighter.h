@@ -48,6 +48,7 @@ private:
     void EndTutorial();
     /// Puts the note at the top of the screen while the spot is in its lower half.
     void KeepNoteClear(Vec2 spot);
+    void PlaceArrow(Vec2 spot);
 
     Ref<Object> _parent, _highlight;
     TutorialOverlayWrapper* _wrapper = nullptr;
