@@ -73,6 +73,7 @@ void TutorialHighlighter::SetCurrentTutorialScreen(std::shared_ptr<TutorialScree
     if (_nextCheckpoint) _nextCheckpoint->Owner().SetActive(informs);
     if (_blockTap) _blockTap->SetActive(informs);
     if (_arrow) _arrow->SetActive(!informs);
+    ShowRing(_currentTutorialScreen->_shown);
     // Placed at once, so that the ring is never seen for a moment where the last screen left it.
     SetHighlightTransform(Vec2(_currentTutorialScreen->_position));
     _parent->SetActive(true);
@@ -86,7 +87,13 @@ void TutorialHighlighter::OnStep() {
         return;
     }
     SetHighlightTransform(Vec2(_currentTutorialScreen->_position));
+    ShowRing(_currentTutorialScreen->_shown);
     CheckEndTutorial();
+}
+
+void TutorialHighlighter::ShowRing(bool shown) {
+    if (_highlight) _highlight->SetActive(shown);
+    if (_arrow) _arrow->SetActive(shown && !_currentTutorialScreen->_noAction);
 }
 
 void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {

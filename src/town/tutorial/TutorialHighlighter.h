@@ -49,6 +49,7 @@ private:
     /// Puts the note at the top of the screen while the spot is in its lower half.
     void KeepNoteClear(Vec2 spot);
     void PlaceArrow(Vec2 spot);
+    void ShowRing(bool shown);
 
     Ref<Object> _parent, _highlight;
     TutorialOverlayWrapper* _wrapper = nullptr;
