@@ -1,0 +1,18 @@
+#include "app/GameTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "items/forge/ForgeUI.h"
+#include "ship/rules/ShipModule.h"
+
+namespace Velmora {
+
+void InstallSideScreens(Types& types) {
+    types.Add<ForgeUI, BlueprintSlot, Scroll>();
+}
+
+}  // namespace Velmora
