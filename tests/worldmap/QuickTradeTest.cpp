@@ -201,5 +201,23 @@ TEST(MarketOnTheChart, HoldsTheChartStillUntilItCloses) {
     EXPECT_FALSE(game.Find("MarketMenu").IsActive());
 }
 
+TEST(SliderAutoData, ShowsEachSideOfTheSignedSliderOnItsOwnBar) {
+    TestGame game;
+    Global<Stage>().Load("dev/TradeScale");
+    game.Frames(2);
+    auto& main = game.Get<Slider>("Scale/Amount");
+    auto& buy = game.Get<Slider>("Buy/Bar");
+    auto& sell = game.Get<Slider>("Sell/Bar");
+    // The bars reach as far as the slider does on their side.
+    EXPECT_EQ(buy.Max(), 100);
+    EXPECT_EQ(sell.Max(), 40);
+    for (const auto [value, bought, sold] : {std::tuple{-30.0f, 0.0f, 30.0f}, {55, 55, 0}, {0, 0, 0}}) {
+        main.SetValue(value);
+        game.Frames(1);
+        EXPECT_EQ(buy.Value(), bought) << value;
+        EXPECT_EQ(sell.Value(), sold) << value;
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
