@@ -12,7 +12,8 @@ endforeach()
 # would check the display's own libraries too.
 add_test(NAME window/clicks COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/clicks.py ${PROJECT_BINARY_DIR})
 add_test(NAME window/new-game COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/new_game.py ${PROJECT_BINARY_DIR})
-set_tests_properties(window/clicks window/new-game PROPERTIES LABELS release-only TIMEOUT 300)
+add_test(NAME window/installed COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/installed.py ${PROJECT_BINARY_DIR})
+set_tests_properties(window/clicks window/new-game window/installed PROPERTIES LABELS release-only TIMEOUT 300)
 
 # Hundreds of whole fights: too slow for a build with sanitizers.
 add_test(NAME duels/balance COMMAND velmora-dev balance)
