@@ -139,9 +139,14 @@ def main():
         # A mount namespace of its own, and a user namespace too unless this is root: mounts need no privilege there,
         # and vanish with it.
         os.environ["VELMORA_DISKS_INSIDE"] = "1"
+        # In a chroot the root is no mount point, so its propagation cannot be changed: the scratch folder is made a
+        # private mount of its own instead, below.
         namespaces = ["--mount"] if os.geteuid() == 0 else ["--user", "--map-root-user", "--mount"]
-        os.execvp("unshare", ["unshare", *namespaces, sys.executable, __file__, str(build)])
+        os.execvp("unshare", ["unshare", *namespaces, "--propagation", "unchanged", sys.executable, __file__,
+                              str(build)])
     with tempfile.TemporaryDirectory(prefix="velmora-disks-") as scratch:
+        subprocess.run(["mount", "--bind", scratch, scratch], check=True)
+        subprocess.run(["mount", "--make-private", scratch], check=True)
         check = Check(build, Path(scratch))
         try:
             check.full_disk()
@@ -150,6 +155,7 @@ def main():
         finally:
             if os.path.ismount(check.data):
                 subprocess.run(["umount", str(check.data)])
+            subprocess.run(["umount", scratch])
 
 
 if __name__ == "__main__":
