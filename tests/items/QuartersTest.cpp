@@ -216,11 +216,25 @@ TEST_F(CabinTab, TakesAPoseForEachTabAndDrawsThePistolOnlyForItsOwn) {
     }
 }
 
-TEST_F(CabinTab, ParrotTakesOffOnAboutOneCallInThree) {
+TEST_F(CabinTab, ParrotTakesOffFromItsPerchOnAboutOneCallInThree) {
+    int draws = 0;
+    for (int call = 0; call < 3000; ++call) draws += ParrotIdleAnimations::RandomOneThirdChance();
+    EXPECT_GT(draws, 850);
+    EXPECT_LT(draws, 1150);
+
+    // Its idle calls for the draw at the end of each look round, so a minute in the cabin sees it fly.
+    OpenCabin();
+    const Animator& parrot = _game.Get<Animator>("Cabin/Parrot/Flyer");
     int flights = 0;
-    for (int call = 0; call < 3000; ++call) flights += ParrotIdleAnimations::RandomOneThirdChance();
-    EXPECT_GT(flights, 850);
-    EXPECT_LT(flights, 1150);
+    bool wasFlying = false;
+    for (int step = 0; step < 120; ++step) {
+        _game.Run(0.5f);
+        const bool isFlying = parrot.CurrentState().Is("Fly");
+        flights += isFlying && !wasFlying;
+        wasFlying = isFlying;
+    }
+    EXPECT_GE(flights, 1);
+    EXPECT_LE(flights, 12);
 }
 
 TEST(ItemCardText, ReadsACardsLevelAsItsEffectAndItsRank) {
