@@ -209,14 +209,16 @@ void MeasureRooms(const GameOptions& options) {
     const auto open = [&](const std::string& tab, const char* scene, const std::function<bool()>& isLoaded) {
         Json line = Json::Object();
         line.Set("scene", scene);
-        line.Set("open_ms", std::round(Milliseconds([&] {
-                     tap(tab);
-                     for (int frames = 0; !isLoaded(); ++frames) {
-                         if (frames == 600) throw Error("{} never came", scene);
-                         drawFrame();
-                     }
-                     drawFrame();
-                 })));
+        const float load = Milliseconds([&] {
+            tap(tab);
+            for (int frames = 0; !isLoaded(); ++frames) {
+                if (frames == 600) throw Error("{} never came", scene);
+                game.Frame();
+            }
+        });
+        const float firstFrame = Milliseconds(drawFrame);
+        line.Set("open_ms", std::round(load + firstFrame));
+        line.Set("load_ms", std::round(load));
         fmt::print("{}\n", line.Dump());
         std::fflush(stdout);
         drawFor(3);
