@@ -46,8 +46,17 @@ std::vector<Vec2> PlacesOf(Object& object, const std::vector<VisibleWidget>& wid
     return places;
 }
 
+/// A widget that takes no touches, nor does anything around it, such as a frame laid over what it points at.
+bool PassesTouches(const Object& object) {
+    for (const Object* it = &object; it; it = it->Parent())
+        if (const Widget* widget = it->Get<Widget>(); widget && !widget->touchable) return true;
+    return false;
+}
+
 bool Reaches(Vec2 point, Object& object) {
     const WidgetHit hit = HitTest(point);
+    // A see-through target is touched through: the finger lands on whatever lies under it.
+    if (hit.widget && object.Get<Widget>() && PassesTouches(object)) return !hit.receiver || hit.interactable;
     if (hit.widget)
         return hit.receiver ? hit.interactable && AreRelated(hit.receiver, object) : AreRelated(hit.widget, object);
     if (object.Get<Widget>()) return !ReceiverOf(&object);
