@@ -33,7 +33,7 @@ set_tests_properties(robust/kills PROPERTIES LABELS release-only TIMEOUT 600)
 add_test(NAME monkey/short COMMAND velmora-dev monkey --minutes 10 --seed 7)
 
 # Memory stays level as the game goes round its main scenes again and again.
-add_test(NAME memory/scenes COMMAND velmora-dev memory --changes 60)
+add_test(NAME memory/scenes COMMAND velmora-dev memory --changes 84)
 set_tests_properties(memory/scenes PROPERTIES LABELS release-only)
 
 # A full disk, a read-only data folder and two copies at once, on a file system of the test's own.
