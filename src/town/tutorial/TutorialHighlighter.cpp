@@ -1,5 +1,6 @@
 #include "town/tutorial/TutorialHighlighter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "foundation/achievements/AchievementNotice.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "foundation/sound/AudioManager.h"
 #include "ship/rules/ShipModule.h"
@@ -15,8 +17,9 @@
 namespace Velmora {
 namespace {
 
-/// The note's margin below it and above it, and the top bar.
-constexpr float kNoteClearance = 24 + 24 + 96;
+/// The note's margin below it, and above it below the top bar.
+constexpr float kNoteMargin = 24;
+constexpr float kTopBar = 96;
 /// Between the ring and its arrow.
 constexpr float kArrowGap = 4;
 
@@ -30,6 +33,7 @@ void TutorialHighlighter::LoadOverlay() {
 
 void TutorialHighlighter::OnStart() {
     _ship = &ShipModule::Current();
+    _achievementNotice = FindComponent<AchievementNotice>(Hidden::Include);
     if (_ship->_currentTutorialCheckpoint <= 0) _ship->_currentTutorialCheckpoint = 1;
     _isEnabled = true;
     _wrapper->_onStepCompleted.Add(this, &TutorialHighlighter::OnStepCompletedAction);
@@ -122,10 +126,18 @@ void TutorialHighlighter::KeepNoteClear(Vec2 spot) {
     if (!note || note == _parent.Get()) return;
     const Widget& screen = Widget::Of(*_parent);
     Widget& box = Widget::Of(*note);
-    const bool low = spot.y < screen.ScreenRect().Centre().y;
+    const Rect onScreen = screen.ScreenRect();
+    if (spot.y >= onScreen.Centre().y) return box.SetOffset(Vec2(0));
     // Up to just below the top bar, which the tour points at only from the lower half's side.
-    const float lift = screen.Size().y - box.Size().y - kNoteClearance;
-    box.SetOffset(Vec2(0, low ? lift : 0));
+    float lift = screen.Size().y - box.Size().y - 2 * kNoteMargin - kTopBar;
+    // An achievement is announced over the top bar's edge: for its few seconds the note waits just below it, where
+    // it can still be read.
+    if (Object* const notice = _achievementNotice ? _achievementNotice->Showing() : nullptr) {
+        const float pixelsPerUnit = onScreen.Size().y / screen.Size().y;
+        const float noticeBottom = (Widget::Of(*notice).ScreenRect().min.y - onScreen.min.y) / pixelsPerUnit;
+        lift = std::min(lift, noticeBottom - kNoteMargin / 2 - box.Size().y - kNoteMargin);
+    }
+    box.SetOffset(Vec2(0, lift));
 }
 
 void TutorialHighlighter::NextCheckpointAction() {

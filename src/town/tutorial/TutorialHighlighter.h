@@ -12,6 +12,7 @@ class Label;
 
 namespace Velmora {
 
+class AchievementNotice;
 class ShipModule;
 class TutorialOverlayWrapper;
 struct TutorialScreen;
@@ -46,7 +47,8 @@ private:
     void OnStep() override;
     void NextCheckpointAction();
     void EndTutorial();
-    /// Puts the note at the top of the screen while the spot is in its lower half.
+    /// Puts the note at the top of the screen while the spot is in its lower half, and below an achievement's notice
+    /// while one is shown there.
     void KeepNoteClear(Vec2 spot);
     void PlaceArrow(Vec2 spot);
     void ShowRing(bool shown);
@@ -63,6 +65,8 @@ private:
     std::shared_ptr<TutorialScreen> _currentTutorialScreen;
     bool _isEnabled = false;
     ShipModule* _ship = nullptr;
+    /// The game's announcer of achievements, which outlives every scene that the overlay lies on.
+    Ref<AchievementNotice> _achievementNotice;
 };
 
 }  // namespace Velmora
