@@ -22,6 +22,8 @@ constexpr float kNoteMargin = 24;
 constexpr float kTopBar = 96;
 /// Between the ring and its arrow.
 constexpr float kArrowGap = 4;
+/// The part of the ring's square that its glowing frame encloses, and that the shade leaves clear.
+constexpr float kRingOpening = 0.8f;
 
 }  // namespace
 
@@ -76,6 +78,7 @@ void TutorialHighlighter::SetCurrentTutorialScreen(std::shared_ptr<TutorialScree
     if (_message) _message->SetLiteralText(_currentTutorialScreen->_message);
     if (_nextCheckpoint) _nextCheckpoint->Owner().SetActive(informs);
     if (_blockTap) _blockTap->SetActive(informs);
+    if (_shade) _shade->SetActive(informs);
     if (_arrow) _arrow->SetActive(!informs);
     ShowRing(_currentTutorialScreen->_shown);
     // Placed at once, so that the ring is never seen for a moment where the last screen left it.
@@ -106,7 +109,34 @@ void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {
     const std::optional<Vec2> local = parent ? Widget::Of(*parent).FromScreen(newPosition) : std::nullopt;
     _highlight->SetLocalPosition(Vec3(local.value_or(newPosition), 0));
     PlaceArrow(local.value_or(newPosition));
+    ShadeAround(newPosition);
     KeepNoteClear(newPosition);
+}
+
+void TutorialHighlighter::ShadeAround(Vec2 spot) {
+    if (!_shade || !_shade->IsActive()) return;
+    const std::vector<Object*> panels = _shade->Children();
+    if (panels.size() != 4) return;
+    Widget& shade = Widget::Of(*_shade);
+    const Rect whole = shade.LocalRect();
+    const Vec2 centre = shade.FromScreen(spot).value_or(whole.Centre());
+    // A ring that is not shown opens nothing.
+    const Vec2 half = _highlight->IsActive()
+                          ? Widget::Of(*_highlight).Size() * Vec2(_highlight->LocalScale()) * (kRingOpening / 2)
+                          : Vec2(0);
+    const Rect hole{glm::clamp(centre - half, whole.min, whole.max), glm::clamp(centre + half, whole.min, whole.max)};
+    const Rect around[] = {{whole.min, Vec2(whole.max.x, hole.min.y)},
+                           {Vec2(whole.min.x, hole.max.y), whole.max},
+                           {Vec2(whole.min.x, hole.min.y), Vec2(hole.min.x, hole.max.y)},
+                           {Vec2(hole.max.x, hole.min.y), Vec2(whole.max.x, hole.max.y)}};
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const Vec2 size = around[i].Size();
+        // A panel of no width would be given its picture's own size.
+        panels[i]->SetActive(size.x > 0 && size.y > 0);
+        if (!panels[i]->IsActive()) continue;
+        Widget::Of(*panels[i]).SetSize(size);
+        panels[i]->SetLocalPosition(Vec3(around[i].Centre(), 0));
+    }
 }
 
 void TutorialHighlighter::PlaceArrow(Vec2 spot) {
