@@ -9,6 +9,8 @@
 #include "engine/physics/Queries.h"
 #include "engine/physics/WorldTaps.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelView.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Widget.h"
@@ -144,10 +146,13 @@ std::vector<Object*> Target::Visible() const {
 
 std::vector<std::string> Target::Texts() const {
     std::vector<std::string> texts;
-    for (const Object* object : Visible())
+    for (const Object* object : Visible()) {
         for (const VisibleWidget& widget : VisibleWidgets())
             if (widget.object->IsInside(*object) && (widget.object == object || !widget.text.empty()))
                 texts.emplace_back(Trim(widget.text));
+        // A thing in the world reads as the model that it shows, so that a script can tell which one is worn.
+        if (const ModelView* view = object->Get<ModelView>(); view && view->model) texts.push_back(view->model->Name());
+    }
     return texts;
 }
 
