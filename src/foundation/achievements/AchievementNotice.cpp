@@ -15,6 +15,10 @@ void AchievementNotice::OnDisable() {
     _services->Service().onUnlocked.Remove(this);
 }
 
+Object* AchievementNotice::Showing() const {
+    return _view && _view->Owner().IsActiveInScene() ? &_view->Owner() : nullptr;
+}
+
 void AchievementNotice::Announce(const Achievement& achievement) {
     _waiting.push_back(&achievement);
     if (!_showing.IsRunning()) _showing = Start(ShowWaiting());

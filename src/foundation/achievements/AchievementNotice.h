@@ -16,6 +16,9 @@ class PlayServices;
 /// Announces unlocked achievements, one after another.
 class AchievementNotice final : public Component {
 public:
+    /// The notice while it is on the screen, so that what it would hide can make way; null between notices.
+    Object* Showing() const;
+
     VELMORA_FIELDS(_services, _view, _secondsShown)
 
 private:

@@ -289,6 +289,8 @@ void MarketUI::ResetActionData() {
         _cargoRef->UnloadResources(type, n);
         _portRef->LoadResourceToShip(type, n);
         ship._guideQuestManager.ProcessTradeQuest(TradeActionType::Sell, n, type, _portRef->ID());
+        // A sale is a trade too: the tour asks only for one, and a captain who sells where it said buy is not held.
+        Checkpoint(911);
         if (_cargoRef->AvaibleResourcesOfType(type) == 0) {
             ship.avgPriceForUser.UpdateAveragePrice(type, kSetAvgPriceToZeroCode);
             _avgPriceTextForAction->SetText("0");

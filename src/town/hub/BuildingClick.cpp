@@ -10,7 +10,8 @@ namespace Velmora {
 void BuildingClick::OnWorldPress() {
     const BuildingClickActions& hub = *_buildingClickActions;
     switch (_menuToGoTo) {
-        case marketClickId: return Report(hub.onMarketClick, {91});
+        // 108 asks for the market of the tour's second port, which may be reached ashore as well as from the chart.
+        case marketClickId: return Report(hub.onMarketClick, {91, 108});
         case tavernClickId: *_canActivateCommercialQuestUI = true; return Report(hub.onTavernClick, {11, 71});
         case dockClickId: return Report(hub.onDockClick, {81});
         case shipClickId: return Report(hub.onShipClick, {21, 31, 41, 51, 61});

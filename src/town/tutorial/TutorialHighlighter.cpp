@@ -1,5 +1,6 @@
 #include "town/tutorial/TutorialHighlighter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "foundation/achievements/AchievementNotice.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "foundation/sound/AudioManager.h"
 #include "ship/rules/ShipModule.h"
@@ -15,10 +17,13 @@
 namespace Velmora {
 namespace {
 
-/// The note's margin below it and above it, and the top bar.
-constexpr float kNoteClearance = 24 + 24 + 96;
+/// The note's margin below it, and above it below the top bar.
+constexpr float kNoteMargin = 24;
+constexpr float kTopBar = 96;
 /// Between the ring and its arrow.
 constexpr float kArrowGap = 4;
+/// The part of the ring's square that its glowing frame encloses, and that the shade leaves clear.
+constexpr float kRingOpening = 0.8f;
 
 }  // namespace
 
@@ -30,6 +35,7 @@ void TutorialHighlighter::LoadOverlay() {
 
 void TutorialHighlighter::OnStart() {
     _ship = &ShipModule::Current();
+    _achievementNotice = FindComponent<AchievementNotice>(Hidden::Include);
     if (_ship->_currentTutorialCheckpoint <= 0) _ship->_currentTutorialCheckpoint = 1;
     _isEnabled = true;
     _wrapper->_onStepCompleted.Add(this, &TutorialHighlighter::OnStepCompletedAction);
@@ -72,6 +78,7 @@ void TutorialHighlighter::SetCurrentTutorialScreen(std::shared_ptr<TutorialScree
     if (_message) _message->SetLiteralText(_currentTutorialScreen->_message);
     if (_nextCheckpoint) _nextCheckpoint->Owner().SetActive(informs);
     if (_blockTap) _blockTap->SetActive(informs);
+    if (_shade) _shade->SetActive(informs);
     if (_arrow) _arrow->SetActive(!informs);
     ShowRing(_currentTutorialScreen->_shown);
     // Placed at once, so that the ring is never seen for a moment where the last screen left it.
@@ -102,7 +109,34 @@ void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {
     const std::optional<Vec2> local = parent ? Widget::Of(*parent).FromScreen(newPosition) : std::nullopt;
     _highlight->SetLocalPosition(Vec3(local.value_or(newPosition), 0));
     PlaceArrow(local.value_or(newPosition));
+    ShadeAround(newPosition);
     KeepNoteClear(newPosition);
+}
+
+void TutorialHighlighter::ShadeAround(Vec2 spot) {
+    if (!_shade || !_shade->IsActive()) return;
+    const std::vector<Object*> panels = _shade->Children();
+    if (panels.size() != 4) return;
+    Widget& shade = Widget::Of(*_shade);
+    const Rect whole = shade.LocalRect();
+    const Vec2 centre = shade.FromScreen(spot).value_or(whole.Centre());
+    // A ring that is not shown opens nothing.
+    const Vec2 half = _highlight->IsActive()
+                          ? Widget::Of(*_highlight).Size() * Vec2(_highlight->LocalScale()) * (kRingOpening / 2)
+                          : Vec2(0);
+    const Rect hole{glm::clamp(centre - half, whole.min, whole.max), glm::clamp(centre + half, whole.min, whole.max)};
+    const Rect around[] = {{whole.min, Vec2(whole.max.x, hole.min.y)},
+                           {Vec2(whole.min.x, hole.max.y), whole.max},
+                           {Vec2(whole.min.x, hole.min.y), Vec2(hole.min.x, hole.max.y)},
+                           {Vec2(hole.max.x, hole.min.y), Vec2(whole.max.x, hole.max.y)}};
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const Vec2 size = around[i].Size();
+        // A panel of no width would be given its picture's own size.
+        panels[i]->SetActive(size.x > 0 && size.y > 0);
+        if (!panels[i]->IsActive()) continue;
+        Widget::Of(*panels[i]).SetSize(size);
+        panels[i]->SetLocalPosition(Vec3(around[i].Centre(), 0));
+    }
 }
 
 void TutorialHighlighter::PlaceArrow(Vec2 spot) {
@@ -122,10 +156,18 @@ void TutorialHighlighter::KeepNoteClear(Vec2 spot) {
     if (!note || note == _parent.Get()) return;
     const Widget& screen = Widget::Of(*_parent);
     Widget& box = Widget::Of(*note);
-    const bool low = spot.y < screen.ScreenRect().Centre().y;
+    const Rect onScreen = screen.ScreenRect();
+    if (spot.y >= onScreen.Centre().y) return box.SetOffset(Vec2(0));
     // Up to just below the top bar, which the tour points at only from the lower half's side.
-    const float lift = screen.Size().y - box.Size().y - kNoteClearance;
-    box.SetOffset(Vec2(0, low ? lift : 0));
+    float lift = screen.Size().y - box.Size().y - 2 * kNoteMargin - kTopBar;
+    // An achievement is announced over the top bar's edge: for its few seconds the note waits just below it, where
+    // it can still be read.
+    if (Object* const notice = _achievementNotice ? _achievementNotice->Showing() : nullptr) {
+        const float pixelsPerUnit = onScreen.Size().y / screen.Size().y;
+        const float noticeBottom = (Widget::Of(*notice).ScreenRect().min.y - onScreen.min.y) / pixelsPerUnit;
+        lift = std::min(lift, noticeBottom - kNoteMargin / 2 - box.Size().y - kNoteMargin);
+    }
+    box.SetOffset(Vec2(0, lift));
 }
 
 void TutorialHighlighter::NextCheckpointAction() {

@@ -12,6 +12,7 @@ class Label;
 
 namespace Velmora {
 
+class AchievementNotice;
 class ShipModule;
 class TutorialOverlayWrapper;
 struct TutorialScreen;
@@ -38,7 +39,7 @@ public:
     void SetCurrentTutorialScreen(std::shared_ptr<TutorialScreen> screen);
 
     VELMORA_FIELDS(_parent, _highlight, _wrapper, _message, _nextCheckpoint, _raycasterBlocker, _blockTap, _arrow,
-                   _lastCheckpoint, _lastStep)
+                   _lastCheckpoint, _lastStep, _shade)
 
 private:
     void OnStart() override;
@@ -46,9 +47,12 @@ private:
     void OnStep() override;
     void NextCheckpointAction();
     void EndTutorial();
-    /// Puts the note at the top of the screen while the spot is in its lower half.
+    /// Puts the note at the top of the screen while the spot is in its lower half, and below an achievement's notice
+    /// while one is shown there.
     void KeepNoteClear(Vec2 spot);
     void PlaceArrow(Vec2 spot);
+    /// Dims all but the ring, so that the screen that only informs stands out from what it does not speak of.
+    void ShadeAround(Vec2 spot);
     void ShowRing(bool shown);
 
     Ref<Object> _parent, _highlight;
@@ -60,9 +64,13 @@ private:
     /// A step that a way out of the tavern or the dock pushes past this one ends the tour too, since no screen of it
     /// would ever be shown and the top bar would stay locked. 0 leaves only `_lastCheckpoint`.
     int _lastStep = 0;
+    /// Four panels around the ring, shown with the screens that only inform; none is needed.
+    Ref<Object> _shade;
     std::shared_ptr<TutorialScreen> _currentTutorialScreen;
     bool _isEnabled = false;
     ShipModule* _ship = nullptr;
+    /// The game's announcer of achievements, which outlives every scene that the overlay lies on.
+    Ref<AchievementNotice> _achievementNotice;
 };
 
 }  // namespace Velmora
