@@ -133,6 +133,25 @@ TEST_F(ForgeTab, LeftBeforeItsRoomOrDuringItsRevealLeavesTheMenuShownAndTheScree
     }
 }
 
+TEST_F(ForgeTab, MarksTheCabinsTabAfterEveryCraftTheFirstVisitsIncluded) {
+    Own(2);
+    ShipModule::Current().Gold.Variable->SetValue(1000);
+    Object& badge = _game.Find("QuartersTab/Badge");
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenForge();
+        _game.Get<Button>("Forge/Grid/Content/Row0/Item0").onClick.Raise();
+        _game.Get<BlueprintDetailedView>("Forge/Details").CraftButtonAction();
+        _game.Frames(1);
+        EXPECT_TRUE(badge.IsActive()) << visit;
+        EXPECT_TRUE(hub._hasNotification) << visit;
+        // Seen in the cabin, the mark goes until the next craft.
+        _game.Get<Toggle>("QuartersTab").SetOn(true);
+        _game.Run(3);
+        EXPECT_FALSE(badge.IsActive()) << visit;
+        EXPECT_FALSE(hub._hasNotification) << visit;
+    }
+}
+
 TEST_F(ForgeTab, ShowsThePriceAfterCharismaAndForgesOnlyWhatThePurseCovers) {
     Charisma charisma;
     charisma._points = 4;
