@@ -5,6 +5,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/Asset.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "items/forge/BlueprintDetailedView.h"
@@ -13,6 +14,7 @@
 #include "items/grid/ItemCardText.h"
 #include "items/rules/Blueprint.h"
 #include "items/rules/EquipmentItem.h"
+#include "ship/menu/ShipUI.h"
 #include "ship/rules/ShipModule.h"
 #include "support/StartedGame.h"
 
@@ -114,6 +116,40 @@ TEST_F(ForgeTab, HidesTheMenuUntilTheRoomsCameraComesToRest) {
     _game.Run(3);
     EXPECT_TRUE(_game.Find("ShipMenu").IsActive());
     EXPECT_EQ(reveals, 2);
+}
+
+TEST_F(ForgeTab, LeftBeforeItsRoomOrDuringItsRevealLeavesTheMenuShownAndTheScreenUncovered) {
+    // Left in the frame it opened, before the room is up, and again halfway through the camera's way in.
+    for (const float stay : {0.0f, 0.5f}) {
+        _game.Get<Toggle>("ForgeTab").SetOn(true);
+        if (stay > 0) _game.Run(stay);
+        EXPECT_FALSE(_game.Find("ShipMenu").IsActive()) << stay;
+        _game.Get<ShipUI>("ShipMenu").ChangeToOverviewNoNotification();
+        _game.Run(3);
+        EXPECT_TRUE(_game.Find("ShipMenu").IsActive()) << stay;
+        EXPECT_TRUE(_game.Find("Overview").IsActive()) << stay;
+        EXPECT_FLOAT_EQ(_game.Find("ScreenFade/Cover").Get<FadeGroup>()->alpha, 0) << stay;
+        if (stay > 0) EXPECT_EQ(_game.Get<VirtualCamera>("Shot").priority, 0);
+    }
+}
+
+TEST_F(ForgeTab, MarksTheCabinsTabAfterEveryCraftTheFirstVisitsIncluded) {
+    Own(2);
+    ShipModule::Current().Gold.Variable->SetValue(1000);
+    Object& badge = _game.Find("QuartersTab/Badge");
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenForge();
+        _game.Get<Button>("Forge/Grid/Content/Row0/Item0").onClick.Raise();
+        _game.Get<BlueprintDetailedView>("Forge/Details").CraftButtonAction();
+        _game.Frames(1);
+        EXPECT_TRUE(badge.IsActive()) << visit;
+        EXPECT_TRUE(hub._hasNotification) << visit;
+        // Seen in the cabin, the mark goes until the next craft.
+        _game.Get<Toggle>("QuartersTab").SetOn(true);
+        _game.Run(3);
+        EXPECT_FALSE(badge.IsActive()) << visit;
+        EXPECT_FALSE(hub._hasNotification) << visit;
+    }
 }
 
 TEST_F(ForgeTab, ShowsThePriceAfterCharismaAndForgesOnlyWhatThePurseCovers) {

@@ -8,6 +8,7 @@
 #include "engine/data/Asset.h"
 #include "engine/render/ModelView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "items/grid/ItemCardText.h"
@@ -149,6 +150,7 @@ TEST_F(CabinTab, HidesTheMenuDuringTheRevealAndNeverLeavesItHidden) {
     _game.Run(3);
     EXPECT_TRUE(_game.Find("ShipMenu").IsActive());
     EXPECT_TRUE(_game.Find("Overview").IsActive());
+    EXPECT_FLOAT_EQ(_game.Find("ScreenFade/Cover").Get<FadeGroup>()->alpha, 0);
     VirtualCamera& shot = _game.Get<VirtualCamera>("Cabin/Shot");
     EXPECT_EQ(shot.priority, 0);
 

@@ -1,7 +1,5 @@
 #include "items/forge/BlueprintDetailedView.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Enum.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Analytics.h"
@@ -11,6 +9,7 @@
 #include "foundation/sound/AudioManager.h"
 #include "items/forge/ForgeWrapper.h"
 #include "items/grid/ItemCardText.h"
+#include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
 #include "items/rules/Blueprint.h"
 #include "items/rules/EquipmentItem.h"
@@ -44,31 +43,20 @@ void BlueprintDetailedView::LoadDetailsView(const Blueprint* blueprint, Equipmen
 
 void BlueprintDetailedView::LoadScrollView(const std::vector<Blueprint*>& blueprints, EquipmentType type,
                                            const Sprite* icon) {
-    for (Object* old : _itemSlotContainer->Children()) {
-        old->SetActive(false);
-        old->Destroy();
-    }
-    _lastActiveFrame = nullptr;
+    ItemStrip::Clear(*_itemSlotContainer, _lastActiveFrame);
     int index = 0;
     for (const Blueprint* blueprint : blueprints) {
-        Object& cell = Instantiate(_itemSlotPrefab, _itemSlotContainer.Get());
-        cell.SetName(fmt::format("Strip{}", index++));
-        ItemSlot& slot = *cell.Get<ItemSlot>();
+        ItemSlot& slot = ItemStrip::Add(*_itemSlotPrefab, *_itemSlotContainer, index++);
         slot.InitializeSlot(blueprint, icon, [this, &slot, blueprint, type] { SelectFrom(slot, blueprint, type); });
-        if (blueprint == _currentBlueprint) {
-            slot.AdditionalImage().SetActive(true);
-            _lastActiveFrame = &slot.AdditionalImage();
-        }
+        if (blueprint == _currentBlueprint) ItemStrip::Frame(_lastActiveFrame, slot);
         slot.FrameByRarity(_rareItemSprite, _epicItemSprite);
     }
 }
 
 void BlueprintDetailedView::SelectFrom(ItemSlot& slot, const Blueprint* blueprint, EquipmentType type) {
-    if (_lastActiveFrame) _lastActiveFrame->SetActive(false);
     AudioManager::Instance().PlaySound(UISounds::CaptainBrowse);
     LoadDetailsView(blueprint, type);
-    _lastActiveFrame = &slot.AdditionalImage();
-    _lastActiveFrame->SetActive(true);
+    ItemStrip::Frame(_lastActiveFrame, slot);
 }
 
 void BlueprintDetailedView::CloseDetailedView() {

@@ -6,6 +6,7 @@
 #include "foundation/flow/DataSceneManager.h"
 #include "foundation/save/GameManager.h"
 #include "foundation/sound/AudioManager.h"
+#include "foundation/widgets/ScreenFadeManager.h"
 #include "foundation/widgets/SequenceGlowChanger.h"
 #include "items/forge/BlueprintDetailedView.h"
 #include "items/forge/ForgeWrapper.h"
@@ -76,6 +77,10 @@ void ForgeSubmenu::Unload() {
         Global<Stage>().SetActiveScene(_previousActiveScene);
     _isLoaded = false;
     CloseDetails();
+    // The tab may be left before the room's camera came to rest, or before the room was even up to lift the fade:
+    // the ship's menu must not stay hidden, nor the screen dark.
+    HiddenDuringReveal().SetActive(true);
+    if (ScreenFadeManager* fade = ScreenFadeManager::Instance()) fade->BasicFade(false);
 }
 
 void ForgeSubmenu::OnUpdate() {

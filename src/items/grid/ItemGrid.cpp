@@ -40,4 +40,28 @@ std::vector<ItemSlot*> ItemGrid::Build(Object& container, int owned, int total,
     return cells;
 }
 
+namespace ItemStrip {
+
+void Clear(Object& container, Object*& framed) {
+    for (Object* old : container.Children()) {
+        old->SetActive(false);
+        old->Destroy();
+    }
+    framed = nullptr;
+}
+
+ItemSlot& Add(const Template& cell, Object& container, int index) {
+    Object& object = Instantiate(&cell, &container);
+    object.SetName(fmt::format("Strip{}", index));
+    return *object.Get<ItemSlot>();
+}
+
+void Frame(Object*& framed, ItemSlot& slot) {
+    if (framed) framed->SetActive(false);
+    framed = &slot.AdditionalImage();
+    framed->SetActive(true);
+}
+
+}  // namespace ItemStrip
+
 }  // namespace Velmora

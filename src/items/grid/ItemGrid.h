@@ -28,4 +28,16 @@ struct ItemGrid {
     const Template* emptyCell = nullptr;
 };
 
+/// The strip of a detail view, one cell per item, with a frame on the cell whose item is shown.
+namespace ItemStrip {
+
+/// Empties the strip and forgets the framed cell.
+void Clear(Object& container, Object*& framed);
+/// Appends a cell, named for its place.
+ItemSlot& Add(const Template& cell, Object& container, int index);
+/// Moves the frame onto `slot`.
+void Frame(Object*& framed, ItemSlot& slot);
+
+}  // namespace ItemStrip
+
 }  // namespace Velmora

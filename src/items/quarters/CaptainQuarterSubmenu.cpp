@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "foundation/sound/AudioManager.h"
+#include "foundation/widgets/ScreenFadeManager.h"
 #include "foundation/widgets/SequenceGlowChanger.h"
 #include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
@@ -81,7 +82,8 @@ void CaptainQuarterSubmenu::Load() {
     _isLoaded = true;
 
     if (!_loadRoom) {
-        // No room to reveal: the menu stays over the ship, and its first visit is marked at once.
+        // No room to reveal: the menu stays over the ship, uncovered, and its first visit is marked at once.
+        if (ScreenFadeManager* fade = ScreenFadeManager::Instance()) fade->BasicFade(false);
         OnRevealEndAction();
         return;
     }
@@ -96,8 +98,10 @@ void CaptainQuarterSubmenu::Unload() {
     if (_statTooltip) _statTooltip->HideTooltip();
     _isLoaded = false;
     if (_itemDetailedView->_onClose) _itemDetailedView->_onClose();
-    // The menu may be left before the room's camera came to rest; the ship's menu must not stay hidden.
+    // The menu may be left before the room's camera came to rest; the ship's menu must not stay hidden, nor the
+    // screen covered.
     HiddenDuringReveal().SetActive(true);
+    if (ScreenFadeManager* fade = ScreenFadeManager::Instance()) fade->BasicFade(false);
     if (_captainQuarterWrapper) _captainQuarterWrapper->onReequip.Raise();
 }
 

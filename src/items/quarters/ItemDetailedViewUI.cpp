@@ -1,7 +1,5 @@
 #include "items/quarters/ItemDetailedViewUI.h"
 
-#include <fmt/format.h>
-
 #include "beatemup/combat/rules/ComboCard.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Analytics.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/sound/AudioManager.h"
 #include "items/grid/ItemCardText.h"
+#include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
 #include "items/quarters/CaptainQuarterWrapper.h"
 #include "items/rules/EquipmentItem.h"
@@ -53,37 +52,21 @@ void ItemDetailedViewUI::LoadDetailsView(const ComboCard* targetCard, ComboID co
         _itemCardImage->SetSprite(rank == 3 ? _levelThreeFrame : rank == 2 ? _levelTwoFrame : _levelOneFrame);
 }
 
-void ItemDetailedViewUI::ClearStrip() {
-    for (Object* old : _itemSlotContainer->Children()) {
-        old->SetActive(false);
-        old->Destroy();
-    }
-    _lastActiveFrame = nullptr;
-}
-
-void ItemDetailedViewUI::Highlight(ItemSlot& slot) {
-    if (_lastActiveFrame) _lastActiveFrame->SetActive(false);
-    _lastActiveFrame = &slot.AdditionalImage();
-    _lastActiveFrame->SetActive(true);
-}
-
 void ItemDetailedViewUI::LoadScrollView(const std::vector<EquipmentItem*>& targetItems, EquipmentType equipmentType) {
-    ClearStrip();
+    ItemStrip::Clear(*_itemSlotContainer, _lastActiveFrame);
     const EquipmentManager& equipment = ShipModule::Current()._equipmentManager;
     int index = 0;
     for (EquipmentItem* item : targetItems) {
-        Object& cell = Instantiate(_itemSlotPrefab, _itemSlotContainer.Get());
-        cell.SetName(fmt::format("Strip{}", index++));
-        ItemSlot& slot = *cell.Get<ItemSlot>();
+        ItemSlot& slot = ItemStrip::Add(*_itemSlotPrefab, *_itemSlotContainer, index++);
         if (slot._checkMark) slot._checkMark->SetActive(equipment.IsEquippedItem(item));
-        if (item == _currentItem) Highlight(slot);
+        if (item == _currentItem) ItemStrip::Frame(_lastActiveFrame, slot);
         slot.InitializeSlot(
             item,
             [this, &slot, item, equipmentType] {
                 if (_captainQuarterWrapper) _captainQuarterWrapper->onItemSelect.Raise(item);
                 LoadDetailsView(item, equipmentType);
                 AudioManager::Instance().PlaySound(UISounds::CaptainBrowse);
-                Highlight(slot);
+                ItemStrip::Frame(_lastActiveFrame, slot);
             },
             false);
         slot.FrameByRarity(_rareItemSprite, _epicItemSprite);
@@ -91,16 +74,14 @@ void ItemDetailedViewUI::LoadScrollView(const std::vector<EquipmentItem*>& targe
 }
 
 void ItemDetailedViewUI::LoadScrollView(const std::vector<ComboCard*>& targetCombos) {
-    ClearStrip();
+    ItemStrip::Clear(*_itemSlotContainer, _lastActiveFrame);
     int index = 0;
     for (const ComboCard* card : targetCombos) {
-        Object& cell = Instantiate(_itemSlotPrefab, _itemSlotContainer.Get());
-        cell.SetName(fmt::format("Strip{}", index++));
-        ItemSlot& slot = *cell.Get<ItemSlot>();
-        if (card == _currentCombo) Highlight(slot);
+        ItemSlot& slot = ItemStrip::Add(*_itemSlotPrefab, *_itemSlotContainer, index++);
+        if (card == _currentCombo) ItemStrip::Frame(_lastActiveFrame, slot);
         slot.InitializeSlot(card, [this, &slot, card] {
             LoadDetailsView(card, card->ID());
-            Highlight(slot);
+            ItemStrip::Frame(_lastActiveFrame, slot);
         });
         if (card->Rank() == 3) slot.ChangeMainImage(_epicItemSprite);
         if (card->Rank() == 2) slot.ChangeMainImage(_rareItemSprite);

@@ -50,8 +50,6 @@ public:
 
 private:
     void OnCreate() override;
-    void ClearStrip();
-    void Highlight(ItemSlot& slot);
 
     Ref<Image> _itemCardImage, _itemIcon, _itemBackground, _comboPatternImage;
     Ref<Label> _itemName, _itemTags, _itemStats;

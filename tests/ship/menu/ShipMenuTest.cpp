@@ -6,6 +6,7 @@
 
 #include "engine/camera/CameraDriver.h"
 #include "engine/data/Asset.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
@@ -211,6 +212,44 @@ TEST_F(ShipMenu, KeepsTheFreeLookWithinItsDistancesAndStartsItAgainWhereItFirstB
     EXPECT_EQ(view._localRotation, Vec3(0));
     EXPECT_LT(glm::distance(camera.Position(), start), 0.01f);
     EXPECT_TRUE(_game.Find("ShipMenu/Overview").IsActive());
+}
+
+TEST_F(ShipMenu, BringsTheFreeLookCloserForASpreadOrTheWheelAndResetsItOnADoubleTapOnly) {
+    // As the harbour leaves it when the ship is tapped: the buildings behind the ship take no taps.
+    Assets::Load<BuildingClickActions>("town/Hubs/Buildings").SetCanInteract(false);
+    _game.Get<ShipUI>("ShipMenu").FreelookButtonAction();
+    _game.Frames(1);
+    FreelookView& view = _game.Get<FreelookView>("FreeLookView");
+    const auto send = [&](InputEvent event) {
+        Input::Queue(std::move(event));
+        _game.Frames(1);
+    };
+    const Vec2 open{640, 300};
+
+    float before = view._cameraDistance;
+    send({.kind = InputEvent::Kind::Wheel, .wheel = 1});
+    EXPECT_LT(view._cameraDistance, before);
+    before = view._cameraDistance;
+    send({InputEvent::Kind::FingerDown, 0, open - Vec2(40, 0)});
+    send({InputEvent::Kind::FingerDown, 1, open + Vec2(40, 0)});
+    send({InputEvent::Kind::FingerMove, 1, open + Vec2(140, 0)});
+    send({InputEvent::Kind::FingerUp, 1, open + Vec2(140, 0)});
+    send({InputEvent::Kind::FingerUp, 0, open - Vec2(40, 0)});
+    EXPECT_LT(view._cameraDistance, before);
+    _game.Run(1);
+
+    // Two taps in quick succession put the view back; two taps a second apart do not.
+    for (const float gap : {1.0f, 0.0f}) {
+        view._localRotation = {200, 45, 0};
+        view._cameraDistance = 30;
+        for (int tap = 0; tap < 2; ++tap) {
+            send({InputEvent::Kind::FingerDown, 0, open});
+            send({InputEvent::Kind::FingerUp, 0, open});
+            if (tap == 0 && gap > 0) _game.Run(gap);
+        }
+        EXPECT_EQ(view._localRotation == Vec3(0), gap == 0) << gap;
+        EXPECT_EQ(view._cameraDistance == 20, gap == 0) << gap;
+    }
 }
 
 }  // namespace
