@@ -127,4 +127,8 @@ void ResourceSlotUI::SetResourceToolTipData() {
     tooltip->SetTooltip(_resourceIcon->OwnWidget(), EnumName(_resourceType), GeneralTooltip::TooltipDirection::Up);
 }
 
+std::string ResourceSlotUI::TooltipText() const {
+    return std::string(EnumName(_resourceType));
+}
+
 }  // namespace Velmora

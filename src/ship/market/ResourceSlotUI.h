@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/sound/AudioTags.h"
+#include "foundation/widgets/StatTooltip.h"
 #include "ship/rules/trade/ResourceType.h"
 
 namespace Velmora::Engine {
@@ -20,7 +21,7 @@ namespace Velmora {
 struct AveragePriceData;
 
 /// One good on the market's list: the town's stock, the hold's amount, the price and what the player paid.
-class ResourceSlotUI final : public Component {
+class ResourceSlotUI final : public Component, public TooltipSubject {
 public:
     static constexpr int kSetAvgPriceToZeroCode = 911;
 
@@ -47,6 +48,8 @@ public:
     void ActivateProducedIcon(bool isProduced);
     void SetResourceTextName(const std::string& name);
     void SetResourceToolTipData();
+    /// A stat icon on the row names the good rather than its own text.
+    std::string TooltipText() const override;
 
     VELMORA_FIELDS(_townAmmount, _shipAmmount, _value, _resourceName, _buyButton, _sellButton, _resourceIcon,
                    _mainImage, _avgPrice, _actionButton)

@@ -14,6 +14,7 @@
 #include "foundation/widgets/GeneralTooltip.h"
 #include "foundation/widgets/ScreenFadeManager.h"
 #include "foundation/widgets/SequenceGlowChanger.h"
+#include "ship/market/ResourceSlotUI.h"
 #include "support/WidgetGame.h"
 
 namespace Velmora {
@@ -34,6 +35,16 @@ TEST(CommonWidgets, ALaterTooltipCancelsATimedHide) {
     GeneralTooltip::Instance()->SetTooltip({300, 300, 0}, "Stays", GeneralTooltip::TooltipDirection::Up);
     game.Run(3);
     EXPECT_TRUE(game.Find("Tip").IsActive());
+}
+
+TEST(CommonWidgets, AStatIconOnAMarketRowNamesTheGood) {
+    WidgetGame game(R"({ "name": "Row", "template": "market/Row",
+                         "children": [ { "name": "Stat", "template": "ui/StatIcon", "with": { "text": "Luck" } } ] })",
+                    R"({ "template": "ui/Tooltip" })");
+    game.Get<ResourceSlotUI>("Row")._resourceType = ResourceType::Sugar;
+    game.Tap(game.CentreOf("Row/Stat"));
+    EXPECT_TRUE(game.Find("Tip").IsActive());
+    EXPECT_EQ(game.Get<Label>("Hint").Text(), "Sugar");
 }
 
 TEST(CommonWidgets, TheFirstTimerOfTheCentralMessageStillRunsOut) {
