@@ -70,7 +70,7 @@ Job PageJob(const Page& page) {
     std::vector<Path> inputs;
     for (const Picture& picture : page.pictures) inputs.push_back(picture.png);
     return {"page " + page.name, inputs, "", [page](const Path& output) {
-                WriteFile(output / "sprites" / (page.name + ".page"), BytesOf(PaintPage(page)));
+                WriteFile(output / "sprites" / (page.name + ".page"), BytesOf(PageData::Of(PaintPage(page))));
             }};
 }
 
