@@ -16,6 +16,13 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// What `Color::Packed` makes of a channel, without a call to the library for each of a million texels: adding and
+/// taking away 2^23 rounds to the nearest whole number, a half to the even one.
+std::uint8_t ByteOf(float channel) {
+    constexpr float kRounder = 8388608;
+    return static_cast<std::uint8_t>((channel > 0 ? std::min(channel, 1.0f) * 255 : 0) + kRounder - kRounder);
+}
+
 /// A number for each texel.
 struct Field {
     explicit Field(glm::ivec2 size) : size(size), values(size.x * size.y) {}
@@ -28,29 +35,54 @@ struct Field {
                 values[y * size.x + x] = std::max(values[y * size.x + x], value(Vec2(x, y) + 0.5f));
     }
 
-    /// Averages along the rows and swaps the axes.
-    Field SmearedAndTurned(int radius) const {
-        Field result({size.y, size.x});
-        const float share = 1.0f / (2 * radius + 1);
-        for (int y = 0; y < size.y; ++y) {
-            const float* const row = &values[y * size.x];
-            float sum = 0;
-            for (int x = -radius; x < size.x; ++x) {
-                if (x + radius < size.x) sum += row[x + radius];
-                if (x > radius) sum -= row[x - radius - 1];
-                if (x >= 0) result.values[x * size.y + y] = sum * share;
-            }
+    /// Four box blurs along each axis in turn, which is close to a Gaussian blur.
+    Field Blurred(float reach) const {
+        const int radius = std::max(1, Truncate(reach / 2));
+        Field result = *this, scratch(size);
+        for (int pass = 0; pass < 2; ++pass) {
+            result.SmearRowsInto(scratch, radius);
+            scratch.SmearColumnsInto(result, radius);
         }
         return result;
     }
 
-    Field Blurred(float reach) const {
-        const int radius = std::max(1, Truncate(reach / 2));
-        return SmearedAndTurned(radius).SmearedAndTurned(radius).SmearedAndTurned(radius).SmearedAndTurned(radius);
-    }
-
     glm::ivec2 size;
     std::vector<float> values;
+
+private:
+    void SmearRowsInto(Field& result, int radius) const {
+        const float share = 1.0f / (2 * radius + 1);
+        for (int y = 0; y < size.y; ++y) {
+            const float* const row = &values[y * size.x];
+            float* const out = &result.values[y * size.x];
+            float sum = 0;
+            for (int x = -radius; x < size.x; ++x) {
+                if (x + radius < size.x) sum += row[x + radius];
+                if (x > radius) sum -= row[x - radius - 1];
+                if (x >= 0) out[x] = sum * share;
+            }
+        }
+    }
+
+    /// The same sums as along a row, kept for a whole row of columns at once so that memory is read in order.
+    void SmearColumnsInto(Field& result, int radius) const {
+        const float share = 1.0f / (2 * radius + 1);
+        std::vector<float> sums(size.x);
+        for (int y = -radius; y < size.y; ++y) {
+            if (y + radius < size.y) {
+                const float* const row = &values[(y + radius) * size.x];
+                for (int x = 0; x < size.x; ++x) sums[x] += row[x];
+            }
+            if (y > radius) {
+                const float* const row = &values[(y - radius - 1) * size.x];
+                for (int x = 0; x < size.x; ++x) sums[x] -= row[x];
+            }
+            if (y >= 0) {
+                float* const out = &result.values[y * size.x];
+                for (int x = 0; x < size.x; ++x) out[x] = sums[x] * share;
+            }
+        }
+    }
 };
 
 /// Works in texels across and in metres above the water.
@@ -89,8 +121,11 @@ public:
                 const size_t i = y * bitmap.width + x;
                 const float near = _waterline.values[i], deep = 1 - Clamp01(shallows.values[i] * 1.9f);
                 const float pale = sand.values[i] * sand.values[i] * Clamp01(shallows.values[i] * 2 - 0.4f);
-                const std::uint32_t packed = Color{near, pale, std::max(1 - deep * deep, near * near * 0.6f)}.Packed();
-                std::memcpy(bitmap.At(x, y), &packed, sizeof packed);
+                std::uint8_t* const texel = bitmap.At(x, y);
+                texel[0] = ByteOf(near);
+                texel[1] = ByteOf(pale);
+                texel[2] = ByteOf(std::max(1 - deep * deep, near * near * 0.6f));
+                texel[3] = 255;
             }
         }
         return bitmap;
