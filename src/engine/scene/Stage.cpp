@@ -140,6 +140,7 @@ void Stage::Activate(SceneLoad& load) {
     if (!_active) _active = &root;
     load._plan.reset();
     load._isDone = true;
+    ++_arrivals;
     Global<LifeCycle>().Settle(root);
     onSceneLoaded.Raise(load._name);
 }
