@@ -62,7 +62,7 @@ void Game::Play() {
         } else {
             // A scene arrives at the end of a frame, so the next one is the first to show it.
             const int arrivals = Global<Stage>().Arrivals();
-            const std::string scene = Global<Stage>().ActiveSceneName();
+            const std::string scene = Global<Stage>().LastArrival();
             Tick(std::chrono::duration<float>(now - last).count(), true);
             Screen::Present();
             const auto sinceMade = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _made).count();
