@@ -5,6 +5,7 @@
 #include "dev/Target.h"
 #include "engine/core/Text.h"
 #include "engine/data/Codec.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
@@ -40,6 +41,12 @@ std::string Joined(const Script::Words& words) {
     return Unquoted(fmt::format("{}", fmt::join(words, " ")));
 }
 
+/// Where the captain of a level stands, if she is in one.
+std::optional<Vec3> Captain() {
+    const Object* captain = FindNamed("Player");
+    return captain ? std::optional(captain->Position()) : std::nullopt;
+}
+
 }  // namespace
 
 Script::Script(Simulation& game, Photographer photographer)
@@ -63,6 +70,8 @@ void Script::Run(std::string_view line) {
         {"ui", {0, 0, "", &Script::PrintWidgets}},
         {"key", {1, kAny, "NAME", &Script::Key}},
         {"fight", {0, 0, "", &Script::Fight}},
+        {"pass", {1, 1, "X", &Script::Pass}},
+        {"where", {0, 0, "", &Script::PrintWhere}},
         {"wait", {1, 1, "SECONDS", &Script::Wait}},
         {"open", {1, kAny, "SCENE", &Script::Open}},
         {"shot", {1, kAny, "FILE.png", &Script::Shot}},
@@ -190,6 +199,29 @@ void Script::Wait(const Words& words) {
 void Script::Fight(const Words&) {
     if (!_game.WaitUntil(FightBot::IsFightOn)) throw Error("no fight has started");
     if (!FightBot(_game, _hand).Fight()) throw Error("the fight was lost");
+}
+
+void Script::Pass(const Words& words) {
+    // A route keyed to her place survives a fight that ends a step further on, or a slower run over a crate.
+    const float goal = ParseNumber(words[0]);
+    if (!_game.WaitUntil([] { return Captain().has_value(); }))
+        throw Error("there is no captain in {}", Global<Stage>().ActiveSceneName());
+    const bool isRightwards = Captain()->x < goal;
+    const auto hasPassed = [&] {
+        const std::optional<Vec3> at = Captain();
+        return at && (isRightwards ? at->x >= goal : at->x <= goal);
+    };
+    if (_game.WaitUntil(hasPassed)) return;
+    const std::optional<Vec3> at = Captain();
+    if (!at) throw Error("the captain has left the level");
+    throw Error("the captain is still at x {:.2f}, y {:.2f}", at->x, at->y);
+}
+
+void Script::PrintWhere(const Words&) {
+    const std::optional<Vec3> at = Captain();
+    if (!at) throw Error("there is no captain in {}", Global<Stage>().ActiveSceneName());
+    fmt::print("{:.2f} {:.2f}\n", at->x, at->y);
+    std::fflush(stdout);
 }
 
 void Script::Open(const Words& words) {

@@ -43,6 +43,8 @@ private:
     void ExpectNo(const Words& words);
     void ExpectSave(const Words& words);
     void Fight(const Words& words);
+    void Pass(const Words& words);
+    void PrintWhere(const Words& words);
     void Open(const Words& words);
     void Shot(const Words& words);
     void PrintWidgets(const Words& words);
