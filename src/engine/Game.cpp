@@ -49,6 +49,7 @@ void Game::Play() {
     const auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
 
     bool shown = false;
+    int arrivalsShown = 0;
     Screen::OpenContext();
     for (auto last = Clock::now() - kFrame, due = Clock::now(); !Device::IsQuitting();) {
         std::this_thread::sleep_until(due);
@@ -59,11 +60,16 @@ void Game::Play() {
             // The sound module sees that the window is minimised and falls silent; everything else stands still.
             Global<FrameLoop>().Run(Phase::Sound);
         } else {
+            // A scene arrives at the end of a frame, so the next one is the first to show it.
+            const int arrivals = Global<Stage>().Arrivals();
+            const std::string scene = Global<Stage>().LastArrival();
             Tick(std::chrono::duration<float>(now - last).count(), true);
             Screen::Present();
-            if (!std::exchange(shown, true))
-                LogInfo("The first frame was shown {} ms after the game began",
-                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _made).count());
+            const auto sinceMade = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _made).count();
+            if (!std::exchange(shown, true)) LogInfo("The first frame was shown {} ms after the game began", sinceMade);
+            // How long a scene takes to come in shows here as the player sees it.
+            if (arrivals != std::exchange(arrivalsShown, arrivals))
+                LogInfo("{} was first shown {} ms after the game began", scene, sinceMade);
         }
         last = now;
     }

@@ -32,7 +32,7 @@ protected:
 
     /// The pixel at a share of a sprite's width and height.
     glm::ivec4 Sample(const SpriteData& sprite, Vec2 share) const {
-        const auto page = Read<Bitmap>(sprite.page + ".page");
+        const Bitmap page = Read<PageData>(sprite.page + ".page").levels.at(0);
         const glm::ivec2 at = (sprite.area.min + sprite.area.Size() * share) * Vec2(page.width, page.height);
         const std::uint8_t* pixel = page.At(at.x, at.y);
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
@@ -60,9 +60,17 @@ TEST_F(SpriteBaker, PacksSheetsAndSingleDrawingsWhereTheIndexSays) {
     EXPECT_EQ(plain.page, half.page);
     EXPECT_NE(Find("logo/Apart").page, half.page);
     EXPECT_EQ(Sample(half, {0.25f, 0.5f}), glm::ivec4(255, 0, 0, 255));
-    EXPECT_EQ(Sample(half, {0.9f, 0.5f}), glm::ivec4(255, 0, 0, 0)) << "colour bleeds into clear pixels";
+    EXPECT_EQ(Sample(half, {0.9f, 0.5f}), glm::ivec4(0)) << "the page is premultiplied";
     EXPECT_EQ(Sample(wide, {0.95f, 0.95f}), glm::ivec4(0, 0, 255, 255));
     EXPECT_EQ(Sample(plain, {-0.1f, 1.1f}), glm::ivec4(0, 255, 0, 255)) << "the padding repeats the edge";
+
+    // The whole mip chain is baked, each level half the one before, down to a pixel.
+    const std::vector<Bitmap> levels = Read<PageData>(half.page + ".page").levels;
+    for (size_t i = 1; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i].width, std::max(1, levels[i - 1].width / 2));
+        EXPECT_EQ(levels[i].height, std::max(1, levels[i - 1].height / 2));
+    }
+    EXPECT_EQ(levels.back().width * levels.back().height, 1);
 }
 
 TEST_F(SpriteBaker, NamesTheFileOfABadDrawing) {

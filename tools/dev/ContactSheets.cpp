@@ -5,7 +5,7 @@
 #include "bake/models/Preview.h"
 #include "dev/ClipSheet.h"
 #include "engine/core/Bytes.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/AtlasData.h"
 
 namespace Velmora::Dev {
 namespace {
@@ -21,14 +21,15 @@ void WriteModelSheets(const Path& programFolder, const Path& folder) {
 void WriteSpriteSheets(const Path& programFolder, const Path& folder) {
     const Path pages = programFolder / "baked/sprites";
     for (const Path& file : ListFiles(pages, ".page")) {
-        Bitmap page;
-        ByteReader(ReadFile(file), file.string())(page);
-        // Over a middle tone, on which both ink and white show.
+        PageData levels;
+        ByteReader(ReadFile(file), file.string())(levels);
+        Bitmap& page = levels.levels.at(0);
+        // Over a middle tone, on which both ink and white show. The page is premultiplied.
         constexpr int kBackdrop = 140;
         for (size_t pixel = 0; pixel < page.pixels.size(); pixel += 4) {
             std::uint8_t* const rgba = &page.pixels[pixel];
             for (int channel = 0; channel < 3; ++channel)
-                rgba[channel] = kBackdrop + (rgba[channel] - kBackdrop) * rgba[3] / 255;
+                rgba[channel] = rgba[channel] + kBackdrop * (255 - rgba[3]) / 255;
             rgba[3] = 255;
         }
         page.SavePng(folder / (NameBelow(pages, file) + ".png"));

@@ -47,6 +47,14 @@ public:
         (Read(values), ...);
     }
 
+    /// The next bytes where they lie, for a record too large to copy; the view lasts as long as the bytes read.
+    std::string_view View(size_t size) {
+        Require(size);
+        const std::string_view viewed = _bytes.substr(0, size);
+        _bytes.remove_prefix(size);
+        return viewed;
+    }
+
 private:
     template <class T>
     void Read(T& value) {

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
+    int Number() const { return _number; }
     bool Flush() const { return fsync(_number) == 0; }
     bool Read(std::string& bytes) const { return Transfer(read, bytes.data(), bytes.size()); }
     bool Write(std::string_view bytes) const { return Transfer(write, bytes.data(), bytes.size()); }
@@ -63,6 +65,24 @@ std::string ReadFile(const Path& file) {
     auto bytes = TryReadFile(file);
     if (!bytes) throw Error("{}: cannot be read", file.string());
     return std::move(*bytes);
+}
+
+MappedFile::MappedFile(const Path& file) {
+    std::error_code error;
+    _size = fs::file_size(file, error);
+    const Descriptor input(file, O_RDONLY);
+    if (error || input.Number() < 0) throw Error("{}: cannot be read", file.string());
+    if (_size == 0) return;
+    // Populated at once: the pages are wanted whole, and faulting them in one by one costs more.
+    _start = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, input.Number(), 0);
+    if (_start == MAP_FAILED) {
+        _start = nullptr;
+        throw Error("{}: cannot be read: {}", file.string(), std::strerror(errno));
+    }
+}
+
+MappedFile::~MappedFile() {
+    if (_start) munmap(_start, _size);
 }
 
 void WriteFile(const Path& file, std::string_view bytes) {

@@ -17,6 +17,22 @@ std::optional<std::string> TryReadFile(const Path& file, size_t maxBytes = size_
 /// The whole file. Throws an `Error` if it cannot be read.
 std::string ReadFile(const Path& file);
 
+/// A whole file where the system keeps it, without a copy: for a large baked file that is read once.
+class MappedFile {
+public:
+    /// Throws an `Error` if it cannot be read.
+    explicit MappedFile(const Path& file);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(_start), _size}; }
+
+private:
+    void* _start = nullptr;
+    size_t _size = 0;
+};
+
 /// Writes a file that can be made again, creating its folder. Throws an `Error` on failure.
 void WriteFile(const Path& file, std::string_view bytes);
 /// Writes a file that must not be lost: whatever happens, the disk holds either the old one or the new one, whole.

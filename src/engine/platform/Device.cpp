@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Globals.h"
 
@@ -40,6 +43,12 @@ int Device::MemoryMegabytes() {
     // A simulated game must not depend on the machine that runs it.
     constexpr int kSimulatedMegabytes = 8192;
     return Global<GameOptions>().interactive ? SDL_GetSystemRAM() : kSimulatedMegabytes;
+}
+
+void Device::ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::string Device::Version() {

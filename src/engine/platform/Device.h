@@ -13,6 +13,9 @@ const Path& DataFolder();
 
 DateTime Now();
 int MemoryMegabytes();
+/// Gives the system back the memory that has been freed but that the allocator still holds. Takes a few
+/// milliseconds.
+void ReleaseFreedMemory();
 std::string Version();
 
 /// Ends the game once this frame is over.

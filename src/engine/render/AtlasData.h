@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 // The index of all sprites, as the baker writes it to baked/sprites/index (see core/Bytes.h).
-// Each page is a `Bitmap` in baked/sprites/<page>.page.
+// Each page is a `PageData` in baked/sprites/<page>.page.
 namespace Velmora::Engine {
 
 struct SpriteData {
@@ -21,6 +22,24 @@ struct SpriteData {
     Vec4 border{0};
 
     void Transfer(auto& bytes) { bytes(name, page, area, size, border); }
+};
+
+/// A page in the form the graphics device takes, so that loading one is a read and a copy: premultiplied, with its
+/// whole mip chain from the full size down to one pixel.
+struct PageData {
+    std::vector<Bitmap> levels;
+
+    /// From a picture whose alpha is not premultiplied.
+    static PageData Of(Bitmap picture) {
+        PageData page;
+        picture.Premultiply();
+        page.levels.push_back(std::move(picture));
+        while (page.levels.back().width > 1 || page.levels.back().height > 1)
+            page.levels.push_back(page.levels.back().HalvedInSize());
+        return page;
+    }
+
+    void Transfer(auto& bytes) { bytes(levels); }
 };
 
 struct AtlasData {

@@ -26,6 +26,10 @@ struct Bitmap {
     const std::uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     /// Copies another picture so that its top left corner lands on (x, y). What falls outside is left out.
     void Paste(const Bitmap& other, int x, int y);
+    /// Multiplies each colour by its alpha, as pictures are blended on the screen.
+    void Premultiply();
+    /// The next smaller level of a mip chain, sampled as a linear filter would.
+    Bitmap HalvedInSize() const;
 
     void Transfer(auto& bytes) { bytes(width, height, pixels); }
 };

@@ -6,14 +6,34 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Globals.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/world/WorldRenderer.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Stage.h"
 
 namespace Velmora::Engine {
 namespace {
 
 PerGame<int> quality{Renderer::kTopQuality};
+
+/// Loading a scene leaves memory freed but held by the allocator: the files and plans it read, the scene that went,
+/// what its first frame made. That goes back to the system at the third frame drawn after the scene arrives, out of
+/// the load and once the first frame's pages and maps are made.
+struct Release {
+    int arrivalsSeen = 0;
+    int framesToGo = 0;
+};
+PerGame<Release> release;
+
+void ReleaseWhatLoadingLeft() {
+    if (const int arrivals = Global<Stage>().Arrivals(); arrivals != release->arrivalsSeen) {
+        release->arrivalsSeen = arrivals;
+        release->framesToGo = 2;
+    } else if (release->framesToGo > 0 && --release->framesToGo == 0) {
+        Device::ReleaseFreedMemory();
+    }
+}
 
 }  // namespace
 
@@ -45,6 +65,7 @@ void Renderer::SetQuality(int level) {
 }
 
 void Renderer::DrawWorld() {
+    ReleaseWhatLoadingLeft();
     Screen::OpenContext();
     GlObject::DeleteAbandoned();
     Global<FrameCost>() = {};

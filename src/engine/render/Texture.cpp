@@ -9,49 +9,21 @@
 namespace Velmora::Engine {
 namespace {
 
-void Premultiply(Bitmap& bitmap) {
-    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-        std::uint8_t* const pixel = &bitmap.pixels[i];
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+/// Sends a baked page's levels straight from the bytes of its file.
+void UploadPage(std::string_view bytes, const std::string& fileName) {
+    ByteReader reader(bytes, fileName);
+    std::uint32_t levels = 0;
+    reader(levels);
+    for (std::uint32_t level = 0; level < levels; ++level) {
+        int width = 0, height = 0;
+        std::uint32_t size = 0;
+        reader(width, height, size);
+        if (width < 1 || height < 1 || size != std::uint32_t{4} * width * height)
+            throw Error("{}: level {} is not {}x{}", fileName, level, width, height);
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     reader.View(size).data());
     }
-}
-
-/// Where each texel of a level half the size samples the one above it, as a linear filter would: two neighbours and
-/// the weight of the second. On an odd side the samples spread out a little, so that the whole picture still fits.
-struct Taps {
-    int first, second;
-    float weight;
-};
-
-std::vector<Taps> TapsAcross(int from, int to) {
-    std::vector<Taps> taps;
-    for (int i = 0; i < to; ++i) {
-        const float place = std::max(0.0f, (i + 0.5f) * from / to - 0.5f);
-        const int first = std::min(static_cast<int>(place), from - 1);
-        taps.push_back({first, std::min(first + 1, from - 1), place - first});
-    }
-    return taps;
-}
-
-/// The next smaller level of a mip chain.
-Bitmap HalvedInSize(const Bitmap& level) {
-    Bitmap half(std::max(1, level.width / 2), std::max(1, level.height / 2));
-    const std::vector<Taps> across = TapsAcross(level.width, half.width), down = TapsAcross(level.height, half.height);
-    for (int y = 0; y < half.height; ++y) {
-        const auto [top, bottom, lower] = down[y];
-        std::uint8_t* out = half.At(0, y);
-        for (int x = 0; x < half.width; ++x, out += 4) {
-            const auto [left, right, further] = across[x];
-            for (int channel = 0; channel < 4; ++channel) {
-                const auto row = [&](int y) {
-                    return Lerp<float>(level.At(left, y)[channel], level.At(right, y)[channel], further);
-                };
-                out[channel] = static_cast<std::uint8_t>(Lerp(row(top), row(bottom), lower) + 0.5f);
-            }
-        }
-    }
-    return half;
+    if (levels == 0) throw Error("{}: the page is empty", fileName);
 }
 
 }  // namespace
@@ -80,9 +52,12 @@ void Texture::Update(Bitmap part, int x, int y) {
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    if (const Path file = std::exchange(_unreadFile, {}); !file.empty()) {
+        _changes.clear();
+        UploadPage(MappedFile(file).Bytes(), file.string());
+        SetSampling();
+    }
     if (_changes.empty()) return;
-    if (const Path file = std::exchange(_unreadFile, {}); !file.empty())
-        ByteReader(ReadFile(file), file.string())(_changes[0].pixels);
     bool isChainWhole = true;
     for (Change& change : std::exchange(_changes, {})) {
         Upload(change);
@@ -92,7 +67,7 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Upload(Change& change) const {
-    if (_options.premultiplied) Premultiply(change.pixels);
+    if (_options.premultiplied) change.pixels.Premultiply();
     const auto& [width, height, pixels] = change.pixels;
     if (!change.isWhole) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, change.x, change.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -102,14 +77,18 @@ void Texture::Upload(Change& change) const {
     // Made here rather than by the driver, which without a GPU takes a tenth of a second or more for each new
     // texture as it readies a way to draw the levels, and so would stall the first frame of every scene.
     if (_options.mipMapped) {
-        Bitmap level = HalvedInSize(change.pixels);
-        for (int index = 1;; ++index, level = HalvedInSize(level)) {
+        Bitmap level = change.pixels.HalvedInSize();
+        for (int index = 1;; ++index, level = level.HalvedInSize()) {
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          level.pixels.data());
             if (level.width == 1 && level.height == 1) break;
         }
     }
-    // Blending between two levels would double the cost of every pixel on a machine without a GPU.
+    SetSampling();
+}
+
+void Texture::SetSampling()
+    const {  // Blending between two levels would double the cost of every pixel on a machine without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.mipMapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, _options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

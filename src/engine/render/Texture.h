@@ -21,7 +21,8 @@ public:
     explicit Texture(Bitmap bitmap) : Texture(std::move(bitmap), Options{}) {}
     Texture(Bitmap bitmap, Options options) : _options(options) { Replace(std::move(bitmap)); }
 
-    /// The atlas page that a sprite lies on. Its file is read when it is first drawn.
+    /// The atlas page that a sprite lies on. Its file, baked premultiplied and with its mip chain, is read when it is
+    /// first drawn.
     static const Texture& PageOf(const Sprite& sprite);
 
     /// Changes the whole picture, and perhaps its size.
@@ -39,6 +40,7 @@ private:
     };
 
     void Upload(Change& change) const;
+    void SetSampling() const;
 
     Options _options;
     mutable Path _unreadFile;

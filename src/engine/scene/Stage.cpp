@@ -140,6 +140,8 @@ void Stage::Activate(SceneLoad& load) {
     if (!_active) _active = &root;
     load._plan.reset();
     load._isDone = true;
+    ++_arrivals;
+    _lastArrival = load._name;
     Global<LifeCycle>().Settle(root);
     onSceneLoaded.Raise(load._name);
 }

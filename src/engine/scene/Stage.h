@@ -77,6 +77,10 @@ public:
     /// The lasting objects' root, then each scene's in the order of loading.
     std::vector<Object*> Roots() const;
 
+    /// How many scenes have come in so far, overlays included, and the name of the last.
+    int Arrivals() const { return _arrivals; }
+    const std::string& LastArrival() const { return _lastArrival; }
+
     /// Raised with the scene's name once its components are created and enabled, before they start.
     Event<const std::string&> onSceneLoaded;
 
@@ -97,6 +101,8 @@ private:
     Ref<Object> _active;
     std::vector<std::shared_ptr<SceneLoad>> _loads;
     std::vector<Ref<Object>> _unloads;
+    int _arrivals = 0;
+    std::string _lastArrival;
 };
 
 /// Every `T` in the loaded scenes. This looks at every object: do it once, not every frame.

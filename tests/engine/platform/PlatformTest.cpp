@@ -42,6 +42,20 @@ TEST(Input, ATapShorterThanAFrameIsStillSeenToBeginAndEnd) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST(MappedFile, HoldsTheWholeFileOrNamesTheOneThatCannotBeRead) {
+    const TemporaryFolder folder;
+    for (const std::string& bytes : {std::string(), std::string("page"), std::string(100'000, '\x7f')}) {
+        WriteFile(folder.Location() / "page", bytes);
+        EXPECT_EQ(MappedFile(folder.Location() / "page").Bytes(), bytes) << bytes.size() << " bytes";
+    }
+    try {
+        const MappedFile missing(folder.Location() / "missing");
+        ADD_FAILURE() << "a missing file was mapped";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("missing: cannot be read"), std::string::npos) << error.what();
+    }
+}
+
 TEST(CrashReport, NamesTheSignalAndTheCallers) {
     const TemporaryFolder folder;
     EXPECT_DEATH((StartCrashReporter(folder.Location() / "crash.txt"), std::abort()), "crashed: Aborted");

@@ -52,29 +52,6 @@ std::vector<Picture> Fill(Page& page, const std::vector<Picture>& pictures) {
     return rest;
 }
 
-/// Gives each invisible pixel the colour of the nearest visible one, or filtering would darken every outline.
-void Bleed(Bitmap& bitmap) {
-    std::vector<bool> coloured(bitmap.pixels.size() / 4);
-    std::vector<glm::ivec2> queue;
-    const auto reach = [&](glm::ivec2 pixel) {
-        coloured[pixel.y * bitmap.width + pixel.x] = true;
-        queue.push_back(pixel);
-    };
-    for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 0; x < bitmap.width; ++x)
-            if (bitmap.At(x, y)[3] > 0) reach({x, y});
-    for (size_t next = 0; next < queue.size(); ++next) {
-        const glm::ivec2 from = queue[next];
-        for (const glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
-            const glm::ivec2 to = from + step;
-            const bool inside = to.x >= 0 && to.y >= 0 && to.x < bitmap.width && to.y < bitmap.height;
-            if (!inside || coloured[to.y * bitmap.width + to.x]) continue;
-            std::copy_n(bitmap.At(from.x, from.y), 3, bitmap.At(to.x, to.y));
-            reach(to);
-        }
-    }
-}
-
 }  // namespace
 
 std::vector<Page> LayOutPages(const std::string& group, std::vector<Picture> pictures) {
@@ -96,7 +73,6 @@ Bitmap PaintPage(const Page& page) {
     Bitmap canvas(page.pixels.x, page.pixels.y);
     for (const Picture& picture : page.pictures) {
         Bitmap bitmap = Bitmap::LoadPng(picture.png);
-        Bleed(bitmap);
         for (int y = -kPadding; y < bitmap.height + kPadding; ++y)
             for (int x = -kPadding; x < bitmap.width + kPadding; ++x)
                 std::copy_n(bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1)), 4,

@@ -55,8 +55,12 @@ std::map<std::string, std::vector<Picture>> GroupPictures(const Folders& folders
             groups[GroupOf(figure.name)].push_back(picture);
         }
     }
-    for (const Path& png : ListFiles(icons, ".png"))
-        groups["models"].push_back(Measure("models/" + NameBelow(icons, png), png));
+    // Faces lie apart from the other models: a level's bars show the captain's and her foes', and no other icon.
+    for (const Path& png : ListFiles(icons, ".png")) {
+        const std::string name = NameBelow(icons, png);
+        const bool isFace = name.starts_with("characters/Person/") || name.starts_with("enemies/");
+        groups[isFace ? "faces" : "models"].push_back(Measure("models/" + name, png));
+    }
     return groups;
 }
 
@@ -70,7 +74,7 @@ Job PageJob(const Page& page) {
     std::vector<Path> inputs;
     for (const Picture& picture : page.pictures) inputs.push_back(picture.png);
     return {"page " + page.name, inputs, "", [page](const Path& output) {
-                WriteFile(output / "sprites" / (page.name + ".page"), BytesOf(PaintPage(page)));
+                WriteFile(output / "sprites" / (page.name + ".page"), BytesOf(PageData::Of(PaintPage(page))));
             }};
 }
 
