@@ -22,6 +22,23 @@ bool HasGpu() {
     return device.find("llvmpipe") == device.npos && device.find("softpipe") == device.npos;
 }
 
+/// The first subject beyond the nearer half of the triangles in view.
+std::vector<Subject>::const_iterator FartherHalf(const std::vector<Subject>& subjects) {
+    const auto triangles = [](const Subject& subject) {
+        size_t count = 0;
+        if (subject.isInView)
+            for (const MeshData& mesh : subject.Shape().meshes) count += mesh.indices.size();
+        return count;
+    };
+    size_t total = 0;
+    for (const Subject& subject : subjects) total += triangles(subject);
+    size_t nearer = 0;
+    return std::ranges::find_if(subjects, [&](const Subject& subject) {
+        nearer += triangles(subject);
+        return nearer * 2 > total;
+    });
+}
+
 template <class T>
 T& Made(std::optional<T>& pass) {
     return pass ? *pass : pass.emplace();
@@ -57,8 +74,14 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     _surface.Begin(FormatFor(quality));
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawSolidModels(subjects, shot);
+    // Without a GPU the driver fills no pixel until it is told to, and then on threads of its own. The sea and the
+    // sky cost the most pixels, so they are sent on to be filled while this thread still sets up the farther half of
+    // the models. The nearer half goes first, as it hides most of the sea.
+    const auto farther = FartherHalf(subjects);
+    DrawSolidModels({subjects.begin(), farther}, shot);
     DrawBackdrop(subjects, shot);
+    glFlush();
+    DrawSolidModels({farther, subjects.end()}, shot);
     DrawBlendedModels(subjects, shot);
     PaintVisuals(subjects, shot);
     glDisable(GL_DEPTH_TEST);
