@@ -38,7 +38,7 @@ TEST_F(Drawing, StillModelsShareOneCallAndAreCulledOneByOne) {
     Renderer::SetQuality(1);
     Show(kFromFront, R"({ "model": "props/Crate", "repeat": 8, "step": [0, 0, 2] })");
     const FrameCost row = Cost();
-    // The nearer and the farther half of the view are drawn on either side of the sea.
+    // The farthest quarter of the view is drawn after the sea and sky, the rest before them.
     EXPECT_LE(row.drawCalls, 2);
     EXPECT_GT(row.triangles, 0);
 

@@ -22,8 +22,14 @@ bool HasGpu() {
     return device.find("llvmpipe") == device.npos && device.find("softpipe") == device.npos;
 }
 
-/// The first subject beyond the nearer half of the triangles in view.
-std::vector<Subject>::const_iterator FartherHalf(const std::vector<Subject>& subjects) {
+/// The first subject of the farthest quarter of the triangles in view, or the end if the sea is above the eye, as it
+/// is in a room built under a town: then it hides nothing and is hidden by everything.
+std::vector<Subject>::const_iterator FarthestQuarter(const std::vector<Subject>& subjects, const Shot& shot) {
+    bool isUnderWater = false;
+    LiveSet<Water>::ForEach([&](const Water& water) {
+        isUnderWater |= shot.layers.Has(water.Owner().Layer()) && shot.position.y < water.Owner().Position().y;
+    });
+    if (isUnderWater) return subjects.end();
     const auto triangles = [](const Subject& subject) {
         size_t count = 0;
         if (subject.isInView)
@@ -35,7 +41,7 @@ std::vector<Subject>::const_iterator FartherHalf(const std::vector<Subject>& sub
     size_t nearer = 0;
     return std::ranges::find_if(subjects, [&](const Subject& subject) {
         nearer += triangles(subject);
-        return nearer * 2 > total;
+        return nearer * 4 > total * 3;
     });
 }
 
@@ -75,9 +81,9 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // Without a GPU the driver fills no pixel until it is told to, and then on threads of its own. The sea and the
-    // sky cost the most pixels, so they are sent on to be filled while this thread still sets up the farther half of
-    // the models. The nearer half goes first, as it hides most of the sea.
-    const auto farther = FartherHalf(subjects);
+    // sky cost the most pixels, so they are sent on to be filled while this thread still sets up the farthest models.
+    // The nearer ones go first, as they hide most of the sea, whose pixels would otherwise be worked out for nothing.
+    const auto farther = FarthestQuarter(subjects, shot);
     DrawSolidModels({subjects.begin(), farther}, shot);
     DrawBackdrop(subjects, shot);
     glFlush();
