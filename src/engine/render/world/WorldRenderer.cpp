@@ -22,8 +22,12 @@ bool HasGpu() {
     return device.find("llvmpipe") == device.npos && device.find("softpipe") == device.npos;
 }
 
-/// The first subject of the farthest quarter of the triangles in view, or the end if the sea is above the eye, as it
-/// is in a room built under a town: then it hides nothing and is hidden by everything.
+/// Below this many triangles in view the farthest quarter is sent sooner than the sea and sky are filled, and the
+/// pixels of the sea that the nearer models hide would be worked out for nothing.
+constexpr size_t kFewestToOverlap = 8000;
+
+/// The first subject of the farthest quarter of the triangles in view. It is the end if there are few of them, or
+/// if the sea is above the eye, as it is in a room built under a town: then it hides nothing and is hidden by all.
 std::vector<Subject>::const_iterator FarthestQuarter(const std::vector<Subject>& subjects, const Shot& shot) {
     bool isUnderWater = false;
     LiveSet<Water>::ForEach([&](const Water& water) {
@@ -33,11 +37,12 @@ std::vector<Subject>::const_iterator FarthestQuarter(const std::vector<Subject>&
     const auto triangles = [](const Subject& subject) {
         size_t count = 0;
         if (subject.isInView)
-            for (const MeshData& mesh : subject.Shape().meshes) count += mesh.indices.size();
+            for (const MeshData& mesh : subject.Shape().meshes) count += mesh.indices.size() / 3;
         return count;
     };
     size_t total = 0;
     for (const Subject& subject : subjects) total += triangles(subject);
+    if (total < kFewestToOverlap) return subjects.end();
     size_t nearer = 0;
     return std::ranges::find_if(subjects, [&](const Subject& subject) {
         nearer += triangles(subject);
