@@ -91,7 +91,8 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     const auto farther = FarthestQuarter(subjects, shot);
     DrawSolidModels({subjects.begin(), farther}, shot);
     DrawBackdrop(subjects, shot);
-    glFlush();
+    // Each flush starts the driver on a new picture of the screen, which it has to read back, so none is wasted.
+    if (farther != subjects.end()) glFlush();
     DrawSolidModels({farther, subjects.end()}, shot);
     DrawBlendedModels(subjects, shot);
     PaintVisuals(subjects, shot);
