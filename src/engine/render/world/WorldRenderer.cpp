@@ -26,28 +26,47 @@ bool HasGpu() {
 /// pixels of the sea that the nearer models hide would be worked out for nothing.
 constexpr size_t kFewestToOverlap = 8000;
 
-/// The first subject of the farthest quarter of the triangles in view. It is the end if there are few of them, or
-/// if the sea is above the eye, as it is in a room built under a town: then it hides nothing and is hidden by all.
-std::vector<Subject>::const_iterator FarthestQuarter(const std::vector<Subject>& subjects, const Shot& shot) {
+/// The models in view that are drawn after the sea and sky: the farthest quarter of the triangles by their nearest
+/// point, so that the land and the ship, which hide most of the sea, go before it. There are none if there are few
+/// triangles, or if the sea is above the eye, as it is in a room built under a town: then it hides nothing.
+std::vector<Subject> TakeFarthest(std::vector<Subject>& subjects, const Shot& shot) {
     bool isUnderWater = false;
     LiveSet<Water>::ForEach([&](const Water& water) {
         isUnderWater |= shot.layers.Has(water.Owner().Layer()) && shot.position.y < water.Owner().Position().y;
     });
-    if (isUnderWater) return subjects.end();
-    const auto triangles = [](const Subject& subject) {
-        size_t count = 0;
-        if (subject.isInView)
-            for (const MeshData& mesh : subject.Shape().meshes) count += mesh.indices.size() / 3;
-        return count;
+    if (isUnderWater) return {};
+    struct Reach {
+        float nearest;
+        size_t triangles;
     };
+    std::vector<Reach> reaches;
     size_t total = 0;
-    for (const Subject& subject : subjects) total += triangles(subject);
-    if (total < kFewestToOverlap) return subjects.end();
+    for (const Subject& subject : subjects) {
+        if (!subject.isInView) continue;
+        const Bounds& box = subject.Box();
+        const Vec3 outside = glm::max(glm::max(box.min - shot.position, shot.position - box.max), Vec3(0));
+        size_t triangles = 0;
+        for (const MeshData& mesh : subject.Shape().meshes) triangles += mesh.indices.size() / 3;
+        reaches.push_back({glm::length(outside), triangles});
+        total += triangles;
+    }
+    if (total < kFewestToOverlap) return {};
+    SortBy(reaches, &Reach::nearest);
     size_t nearer = 0;
-    return std::ranges::find_if(subjects, [&](const Subject& subject) {
-        nearer += triangles(subject);
+    const auto last = std::ranges::find_if(reaches, [&](const Reach& reach) {
+        nearer += reach.triangles;
         return nearer * 4 > total * 3;
     });
+    const float beyond = last == reaches.end() ? INFINITY : last->nearest;
+    std::vector<Subject> farthest;
+    std::erase_if(subjects, [&](const Subject& subject) {
+        const Bounds& box = subject.Box();
+        const Vec3 outside = glm::max(glm::max(box.min - shot.position, shot.position - box.max), Vec3(0));
+        if (!subject.isInView || glm::length(outside) < beyond) return false;
+        farthest.push_back(subject);
+        return true;
+    });
+    return farthest;
 }
 
 template <class T>
@@ -88,12 +107,13 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     // Without a GPU the driver fills no pixel until it is told to, and then on threads of its own. The sea and the
     // sky cost the most pixels, so they are sent on to be filled while this thread still sets up the farthest models.
     // The nearer ones go first, as they hide most of the sea, whose pixels would otherwise be worked out for nothing.
-    const auto farther = FarthestQuarter(subjects, shot);
-    DrawSolidModels({subjects.begin(), farther}, shot);
+    std::vector<Subject> nearer = subjects;
+    const std::vector<Subject> farthest = TakeFarthest(nearer, shot);
+    DrawSolidModels(nearer, shot);
     DrawBackdrop(subjects, shot);
     // Each flush starts the driver on a new picture of the screen, which it has to read back, so none is wasted.
-    if (farther != subjects.end()) glFlush();
-    DrawSolidModels({farther, subjects.end()}, shot);
+    if (!farthest.empty()) glFlush();
+    DrawSolidModels(farthest, shot);
     DrawBlendedModels(subjects, shot);
     PaintVisuals(subjects, shot);
     glDisable(GL_DEPTH_TEST);
