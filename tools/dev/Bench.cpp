@@ -9,6 +9,7 @@
 #include "dev/FightBot.h"
 #include "dev/Hand.h"
 #include "dev/SavedGame.h"
+#include "dev/Script.h"
 #include "dev/Target.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Time.h"
@@ -32,6 +33,11 @@ constexpr int kUpdatesTimed = 600;
 constexpr int kFramesTimed = 100;
 /// An empty scene, which the bench fills with objects that move in every frame.
 constexpr std::string_view kCrowdScene = "dev/Crowd";
+/// The rooms are laid over the town of the save by a tab of the ship's menu, so they are timed that way, with the steps
+/// that open one from the title.
+const std::map<std::string, std::vector<std::string_view>, std::less<>> kRooms = {
+    {"06.Forge", {"tap #Slot1/Load", "wait 4", "tap #Ship", "wait 1", "tap \"Forge\""}},
+    {"05.Captain's quarter", {"tap #Slot1/Load", "wait 4", "tap #Ship", "wait 1", "tap \"Cabin\""}}};
 
 class Drifter final : public Component {
     void OnUpdate() override { Owner().SetLocalPosition(Owner().LocalPosition() + kRight * Time::Delta()); }
@@ -139,11 +145,23 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     Json line = Json::Object();
     line.Set("scene", scene);
     line.Set("quality", quality);
-    line.Set("load_ms", std::round(Milliseconds([&] {
-                 OpenScene(game, scene);
-                 Renderer::SetQuality(quality);
-                 drawFrame();
-             })));
+    if (const auto room = kRooms.find(scene); room != kRooms.end()) {
+        // The town is not the room's to pay for, so only the last step, which lays the room, is timed.
+        OpenScene(game, "Login");
+        Renderer::SetQuality(quality);
+        Script steps(game, {});
+        for (size_t i = 0; i + 1 < room->second.size(); ++i) steps.Run(room->second[i]);
+        line.Set("load_ms", std::round(Milliseconds([&] {
+                     steps.Run(room->second.back());
+                     drawFrame();
+                 })));
+    } else {
+        line.Set("load_ms", std::round(Milliseconds([&] {
+                     OpenScene(game, scene);
+                     Renderer::SetQuality(quality);
+                     drawFrame();
+                 })));
+    }
     Ref<Object> drifter;
     if (scene == kCrowdScene)
         for (int i = 0; i < 2000; ++i) drifter = &NewObject("Drifter").Add<Drifter>().Owner();
@@ -251,6 +269,7 @@ void MeasureRooms(const GameOptions& options) {
 void Bench(const GameOptions& options, const std::string& only) {
     std::vector<std::string> scenes = MainScenes(options);
     scenes.insert(scenes.end(), {"dev/Arena", "dev/Harbour", "dev/ManyWidgets", std::string(kCrowdScene)});
+    for (const auto& room : kRooms) scenes.push_back(room.first);
     std::erase_if(scenes, [&](const std::string& scene) { return scene.find(only) == std::string::npos; });
     // Any other scene is measured when it is asked for by its whole name; "rooms" names the ship menu's rooms.
     if (scenes.empty() && only != "rooms") scenes.push_back(only);

@@ -8,6 +8,8 @@
 
 namespace Velmora::Engine {
 
+class FacingTriangles;
+
 /// A baked model. Fields hold one as `const Model*`.
 class Model : public ModelData {
 public:
@@ -25,6 +27,8 @@ public:
     /// Whether any vertex of that mesh lets what is behind it through.
     bool IsTranslucent(size_t mesh) const { return _isTranslucent[mesh]; }
     const MeshBuffer& Buffer(size_t mesh) const;
+    /// The triangles of `Sided`, a group for each mesh, in the model's space.
+    const FacingTriangles& Facing() const;
 
     struct Hit {
         /// In lengths of the ray's direction.
@@ -50,6 +54,7 @@ private:
     mutable std::vector<MeshData> _sided;
     mutable std::vector<Patch> _patches;
     mutable std::vector<MeshBuffer> _buffers;
+    mutable std::shared_ptr<FacingTriangles> _facing;
 };
 
 /// How a `Vertex` reaches the shaders.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/render/ModelView.h"
 #include "engine/render/Renderer.h"
 #include "support/TestGame.h"
@@ -37,7 +38,8 @@ TEST_F(Drawing, StillModelsShareOneCallAndAreCulledOneByOne) {
     Renderer::SetQuality(1);
     Show(kFromFront, R"({ "model": "props/Crate", "repeat": 8, "step": [0, 0, 2] })");
     const FrameCost row = Cost();
-    EXPECT_EQ(row.drawCalls, 1);
+    // The farthest quarter of the view is drawn after the sea and sky, the rest before them.
+    EXPECT_LE(row.drawCalls, 2);
     EXPECT_GT(row.triangles, 0);
 
     Show(kFromFront, R"({ "model": "props/Crate", "repeat": 8, "step": [0, 0, 2] },
@@ -45,10 +47,19 @@ TEST_F(Drawing, StillModelsShareOneCallAndAreCulledOneByOne) {
     EXPECT_EQ(Cost().triangles, row.triangles);
 }
 
+size_t TrianglesOf(const Model& model) {
+    size_t count = 0;
+    for (const MeshData& mesh : model.Sided()) count += mesh.indices.size() / 3;
+    return count;
+}
+
 TEST_F(Drawing, OnlyTheSwayingFacesThatLookWellAwayAreLeftOut) {
-    // A lone palm is not merged, so all its faces are sent; its fronds have two sides and sway.
-    Show(kFromFront, R"({ "model": "nature/Palm", "position": [0, -3, 0] })");
-    const size_t all = Cost().triangles;
+    // Its fronds have two sides and sway. A lone palm is drawn by itself, a row of them merged.
+    Renderer::SetQuality(1);
+    Show(kFromFront, R"({ "name": "Palm", "model": "nature/Palm", "position": [0, -3, 0] })");
+    const size_t all = TrianglesOf(*game.Get<ModelView>("Palm").model), alone = Cost().triangles;
+    EXPECT_LT(alone, all * 3 / 4);
+    EXPECT_GT(alone, all / 2);
     for (const auto camera : {kFromFront, R"({ "position": [0, 0.5, 34], "rotation": [0, 180, 0], "Camera": {} })"}) {
         Show(camera, R"({ "model": "nature/Palm", "repeat": 8, "position": [0, -3, 0], "step": [0, 0, 3] })");
         const size_t drawn = Cost().triangles;
@@ -56,6 +67,25 @@ TEST_F(Drawing, OnlyTheSwayingFacesThatLookWellAwayAreLeftOut) {
         EXPECT_GT(drawn, all * 8 / 2);
         EXPECT_FALSE(IsEmptyAt({0, 3, 0}));
     }
+}
+
+TEST_F(Drawing, AModelByItselfSendsOnlyTheFacesTowardTheEye) {
+    const auto front = kFromFront, behind = R"({ "position": [0, 0.5, 10], "rotation": [0, 180, 0], "Camera": {} })";
+    // Turned, mirrored, and seen from either side, it keeps its front faces and none of its back ones.
+    Renderer::SetQuality(1);
+    for (const auto camera : {front, behind}) {
+        for (const auto scale : {"[1, 1, 1]", "[-1.5, 1, 1]"}) {
+            Show(camera,
+                 fmt::format(R"({{ "name": "Crate", "model": "props/Crate", "rotation": 30, "scale": {} }})", scale));
+            const size_t all = TrianglesOf(*game.Get<ModelView>("Crate").model), drawn = Cost().triangles;
+            EXPECT_LT(drawn, all * 2 / 3) << camera << scale;
+            EXPECT_GT(drawn, all / 4) << camera << scale;
+            EXPECT_FALSE(IsEmptyAt({0, 0.5f, 0})) << camera << scale;
+        }
+    }
+    // Out of the view, it sends nothing at all.
+    Show(front, R"({ "model": "props/Crate", "position": [0, 0, -30] })");
+    EXPECT_EQ(Cost().triangles, 0);
 }
 
 TEST_F(Drawing, AMergedModelCanStillBeMovedHiddenAndPainted) {

@@ -42,6 +42,18 @@ void MeshBuffer::Draw(size_t firstIndex, size_t indexCount) const {
     ++cost.drawCalls;
 }
 
+void MeshBuffer::DrawChoice(std::span<const std::uint32_t> indices) const {
+    if (indices.empty()) return;
+    glBindVertexArray(_array.Name());
+    // The vertex array remembers which triangles it has, so it is given its own back afterwards.
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _choice, std::as_bytes(indices));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    FrameCost& cost = Global<FrameCost>();
+    cost.triangles += static_cast<int>(indices.size() / 3);
+    ++cost.drawCalls;
+}
+
 std::vector<std::uint32_t> GridIndices(std::uint32_t columns, std::uint32_t rows) {
     std::vector<std::uint32_t> indices;
     for (std::uint32_t i = 0; i < columns * (rows - 1); ++i)

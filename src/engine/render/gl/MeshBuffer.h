@@ -30,6 +30,8 @@ public:
     void Draw() const { Draw(0, _indexCount); }
     /// Draws with the current shader, and counts it in the frame's figures.
     void Draw(size_t firstIndex, size_t indexCount) const;
+    /// Draws other triangles of the same vertices, and keeps its own for next time.
+    void DrawChoice(std::span<const std::uint32_t> indices) const;
 
 private:
     void SetVertices(std::span<const std::byte> bytes, int stride, std::span<const Attribute> layout);
@@ -37,6 +39,7 @@ private:
     GlObject _array{GlKind::VertexArray};
     GlObject _vertices{GlKind::Buffer};
     GlObject _indices{GlKind::Buffer};
+    GlObject _choice{GlKind::Buffer};
     size_t _indexCount = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Model.h"
 #include "engine/render/world/Census.h"
+#include "engine/render/world/Facing.h"
 
 namespace Velmora::Engine {
 
@@ -9,8 +10,7 @@ class Frustum;
 
 /// Models that stand still, copied into the world's space so that one call draws any choice of them.
 ///
-/// The triangles are chosen afresh for each view, leaving out those that are off the screen or face away. That takes
-/// far less time than a software rasteriser would spend on their vertices.
+/// The triangles are chosen afresh for each view, leaving out those that are off the screen or face away.
 class MergedBatch {
 public:
     /// Makes a new batch of the still models that are in none, if there are enough of them.
@@ -23,20 +23,9 @@ public:
     void DrawChosen();
 
 private:
-    /// A run of triangles that are culled together.
-    struct Cluster {
-        Bounds bounds;
-        size_t first = 0, end = 0;
-    };
-
     void Add(const Subject& subject, std::vector<Vertex>& vertices);
-    void AddTriangle(std::array<std::uint32_t, 3> corners, const std::vector<Vertex>& vertices);
 
-    std::vector<std::array<std::uint32_t, 3>> _triangles;
-    /// Of unit length for a face that sways, whose `_slack` says how far it may face away and still be drawn.
-    std::vector<Vec4> _planes;
-    std::vector<float> _slack;
-    std::vector<std::vector<Cluster>> _pieces;
+    FacingTriangles _triangles;
     std::vector<std::uint32_t> _chosen;
     MeshBuffer _buffer;
 };

@@ -74,17 +74,27 @@ void SetLook(Program& program, const Shot& shot, const Part& part, bool hasRim) 
     Texture::PageOf(*part.texture).Bind(0);
 }
 
+/// Draws one mesh. A rigid model's faces are chosen here; one with bones bends them, so the driver culls those.
+void DrawMesh(const Subject& subject, size_t mesh, const Frustum& frustum, Vec4 eye) {
+    if (subject.IsSkinned()) return subject.Shape().Buffer(mesh).Draw();
+    const Mat4& world = subject.view->Owner().WorldMatrix();
+    thread_local std::vector<std::uint32_t> chosen;
+    chosen.clear();
+    subject.Shape().Facing().Choose(mesh, frustum.Within(world), glm::inverse(world) * eye, chosen);
+    subject.Shape().Buffer(mesh).DrawChoice(chosen);
+}
+
 void DrawParts(const Subject& subject, const Shot& shot, bool blended) {
     for (const Part& part : PartsOf(subject)) {
         if (part.isBlended != blended) continue;
         Program& program = UsePlacing(subject, ShadowDefine(shot) + (part.texture ? " TEXTURED" : ""));
         SetLook(program, shot, part, subject.IsFigure());
-        subject.Shape().Buffer(part.mesh).Draw();
+        DrawMesh(subject, part.mesh, shot.frustum, shot.eye);
     }
 }
 
 /// Draws the merged ones among some subjects with the current shader.
-void DrawMerged(const std::vector<Subject>& subjects, const Frustum& frustum, Vec4 eye) {
+void DrawMerged(std::span<const Subject> subjects, const Frustum& frustum, Vec4 eye) {
     glFrontFace(GL_CW);
     for (const Subject& subject : subjects)
         if (subject.IsMerged() && frustum.Touches(subject.Box()))
@@ -95,7 +105,7 @@ void DrawMerged(const std::vector<Subject>& subjects, const Frustum& frustum, Ve
 
 }  // namespace
 
-void DrawSolidModels(const std::vector<Subject>& subjects, const Shot& shot) {
+void DrawSolidModels(std::span<const Subject> subjects, const Shot& shot) {
     glEnable(GL_CULL_FACE);
     for (const Subject& subject : subjects)
         if (subject.isInView && !subject.IsMerged()) DrawParts(subject, shot, false);
@@ -120,7 +130,8 @@ void DrawCasters(const std::vector<Subject>& casters, const Mat4& toClip, Vec3 t
         if (caster.IsMerged() || !frustum.Touches(caster.Box())) continue;
         UsePlacing(caster, "DEPTH_ONLY").Set("uToClip", toClip);
         for (const Part& part : PartsOf(caster))
-            if (part.tint.a > 0.5f && !caster.Shape().IsTranslucent(part.mesh)) caster.Shape().Buffer(part.mesh).Draw();
+            if (part.tint.a > 0.5f && !caster.Shape().IsTranslucent(part.mesh))
+                DrawMesh(caster, part.mesh, frustum, Vec4(toSun, 0));
     }
     Program::Use(kModelShader, "DEPTH_ONLY").Set("uToClip", toClip);
     DrawMerged(casters, frustum, Vec4(toSun, 0));

@@ -7,7 +7,7 @@ namespace Velmora::Engine {
 class Frustum;
 
 /// The solid meshes of what is in view, from near to far.
-void DrawSolidModels(const std::vector<Subject>& subjects, const Shot& shot);
+void DrawSolidModels(std::span<const Subject> subjects, const Shot& shot);
 /// The meshes that are textured or see-through, from far to near.
 void DrawBlendedModels(const std::vector<Subject>& subjects, const Shot& shot);
 /// Only their depth, as seen from the sun.

@@ -58,6 +58,13 @@ bool Frustum::Touches(const Bounds& bounds) const {
         _planes, [&](Vec4 plane) { return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
 }
 
+Frustum Frustum::Within(const Mat4& world) const {
+    Frustum within = *this;
+    const Mat4 turned = glm::transpose(world);
+    for (Vec4& plane : within._planes) plane = turned * plane;
+    return within;
+}
+
 Shot::Shot(const Camera& camera, const Environment& environment)
     : environment(environment),
       layers(camera.layers),

@@ -15,6 +15,8 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& toClip);
     bool Touches(const Bounds& bounds) const;
+    /// The same space in the terms of something that `world` places.
+    Frustum Within(const Mat4& world) const;
 
 private:
     std::array<Vec4, 6> _planes;

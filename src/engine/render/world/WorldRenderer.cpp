@@ -22,6 +22,53 @@ bool HasGpu() {
     return device.find("llvmpipe") == device.npos && device.find("softpipe") == device.npos;
 }
 
+/// Below this many triangles in view the farthest quarter is sent sooner than the sea and sky are filled, and the
+/// pixels of the sea that the nearer models hide would be worked out for nothing.
+constexpr size_t kFewestToOverlap = 8000;
+
+/// The models in view that are drawn after the sea and sky: the farthest quarter of the triangles by their nearest
+/// point, so that the land and the ship, which hide most of the sea, go before it. There are none if there are few
+/// triangles, or if the sea is above the eye, as it is in a room built under a town: then it hides nothing.
+std::vector<Subject> TakeFarthest(std::vector<Subject>& subjects, const Shot& shot) {
+    bool isUnderWater = false;
+    LiveSet<Water>::ForEach([&](const Water& water) {
+        isUnderWater |= shot.layers.Has(water.Owner().Layer()) && shot.position.y < water.Owner().Position().y;
+    });
+    if (isUnderWater) return {};
+    struct Reach {
+        float nearest;
+        size_t triangles;
+    };
+    std::vector<Reach> reaches;
+    size_t total = 0;
+    for (const Subject& subject : subjects) {
+        if (!subject.isInView) continue;
+        const Bounds& box = subject.Box();
+        const Vec3 outside = glm::max(glm::max(box.min - shot.position, shot.position - box.max), Vec3(0));
+        size_t triangles = 0;
+        for (const MeshData& mesh : subject.Shape().meshes) triangles += mesh.indices.size() / 3;
+        reaches.push_back({glm::length(outside), triangles});
+        total += triangles;
+    }
+    if (total < kFewestToOverlap) return {};
+    SortBy(reaches, &Reach::nearest);
+    size_t nearer = 0;
+    const auto last = std::ranges::find_if(reaches, [&](const Reach& reach) {
+        nearer += reach.triangles;
+        return nearer * 4 > total * 3;
+    });
+    const float beyond = last == reaches.end() ? INFINITY : last->nearest;
+    std::vector<Subject> farthest;
+    std::erase_if(subjects, [&](const Subject& subject) {
+        const Bounds& box = subject.Box();
+        const Vec3 outside = glm::max(glm::max(box.min - shot.position, shot.position - box.max), Vec3(0));
+        if (!subject.isInView || glm::length(outside) < beyond) return false;
+        farthest.push_back(subject);
+        return true;
+    });
+    return farthest;
+}
+
 template <class T>
 T& Made(std::optional<T>& pass) {
     return pass ? *pass : pass.emplace();
@@ -57,8 +104,16 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     _surface.Begin(FormatFor(quality));
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawSolidModels(subjects, shot);
+    // Without a GPU the driver fills no pixel until it is told to, and then on threads of its own. The sea and the
+    // sky cost the most pixels, so they are sent on to be filled while this thread still sets up the farthest models.
+    // The nearer ones go first, as they hide most of the sea, whose pixels would otherwise be worked out for nothing.
+    std::vector<Subject> nearer = subjects;
+    const std::vector<Subject> farthest = TakeFarthest(nearer, shot);
+    DrawSolidModels(nearer, shot);
     DrawBackdrop(subjects, shot);
+    // Each flush starts the driver on a new picture of the screen, which it has to read back, so none is wasted.
+    if (!farthest.empty()) glFlush();
+    DrawSolidModels(farthest, shot);
     DrawBlendedModels(subjects, shot);
     PaintVisuals(subjects, shot);
     glDisable(GL_DEPTH_TEST);
