@@ -179,7 +179,10 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
 
     const WidgetCounters before = Global<WidgetCounters>();
     const Vec3 setOut = drifter ? drifter->LocalPosition() : Vec3();
-    line.Set("update_ms_p99", Timings(kUpdatesTimed, [&] { game.Frame(); }).Percentile(99));
+    const Timings updates(kUpdatesTimed, [&] { game.Frame(); });
+    line.Set("update_ms_p99", updates.Percentile(99));
+    // How much faster than real time the game runs when nothing is drawn, at its median update.
+    line.Set("times_real_time", std::round(Game::kFrameSeconds * 1000 / std::max(updates.Percentile(50), 0.001f)));
     // A crowd that stood still would time nothing.
     if (drifter && drifter->LocalPosition().x <= setOut.x) throw Error("the crowd did not move");
     drawFrame();
