@@ -2,6 +2,7 @@
 
 #include "beatemup/level/crates/Pushable.h"
 #include "beatemup/level/crates/vPushAction.h"
+#include "beatemup/level/traps/TrapTrigger.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Input.h"
@@ -127,6 +128,24 @@ TEST(Crate, IsKickedTheWayOfTheMarkAfterAVaultIfNeedBe) {
         EXPECT_FALSE(yard.Crate().canInteract);
         EXPECT_TRUE(yard.AnswersControls());
     }
+}
+
+// A kicked crate is spent: it cannot be taken again, but where it lands it still treads a plate like anything pushed.
+TEST(Crate, KickedOntoALogsPlateWakesTheLogAndIsNotTakenAgain) {
+    Yard yard(
+        Course::Floor() + Course::Thing("KickPlace", 3) +
+        R"({ "name": "Log", "template": "level/traps/SwingingLog", "position": [11.5, 0, 0], "with": { "plate": -5.5 } },)");
+    TrapTrigger& plate = *Ref(yard.Find("Log").GetInChildren<TrapTrigger>());
+    yard.Use();
+    yard.Press("D");
+    ASSERT_TRUE(yard.RunUntil([&] { return yard.State() == "KickCrate_Start"; }));
+    yard.Release("D");
+    EXPECT_TRUE(yard.RunUntil([&] { return plate.WasTriggered(); }, 3.5f)) << "crate at " << yard.Place().x;
+    yard.Run(1);
+    const Vec3 landed = yard.Place();
+    yard.Use();
+    EXPECT_EQ(yard.Place(), landed);
+    EXPECT_FALSE(yard.Crate().canInteract);
 }
 
 TEST(Crate, KnockedIntoHerThrowsHerDownOnlyWhileItSlides) {
