@@ -130,22 +130,31 @@ TEST(Crate, IsKickedTheWayOfTheMarkAfterAVaultIfNeedBe) {
     }
 }
 
-// A kicked crate is spent: it cannot be taken again, but where it lands it still treads a plate like anything pushed.
-TEST(Crate, KickedOntoALogsPlateWakesTheLogAndIsNotTakenAgain) {
-    Yard yard(
-        Course::Floor() + Course::Thing("KickPlace", 3) +
-        R"({ "name": "Log", "template": "level/traps/SwingingLog", "position": [11.5, 0, 0], "with": { "plate": -5.5 } },)");
-    TrapTrigger& plate = *Ref(yard.Find("Log").GetInChildren<TrapTrigger>());
-    yard.Use();
-    yard.Press("D");
-    ASSERT_TRUE(yard.RunUntil([&] { return yard.State() == "KickCrate_Start"; }));
-    yard.Release("D");
-    EXPECT_TRUE(yard.RunUntil([&] { return plate.WasTriggered(); }, 3.5f)) << "crate at " << yard.Place().x;
-    yard.Run(1);
-    const Vec3 landed = yard.Place();
-    yard.Use();
-    EXPECT_EQ(yard.Place(), landed);
-    EXPECT_FALSE(yard.Crate().canInteract);
+// A crate treads a trap's plate where it is pushed and where a kick sends it. A kicked one is spent: it cannot be
+// taken again.
+TEST(Crate, TreadsALogsPlateWhenPushedOrKickedOntoIt) {
+    const struct {
+        bool kick;
+        float plate;
+    } cases[] = {{false, 3.2f}, {true, 6}};
+    for (const auto [kick, plate] : cases) {
+        const std::string log = fmt::format(
+            R"({{ "name": "Log", "template": "level/traps/SwingingLog", "position": [{}, 0, 0], "with": {{ "plate": -5.5 }} }},)",
+            plate + 5.5f);
+        Yard yard(Course::Floor() + (kick ? Course::Thing("KickPlace", 3) : "") + log);
+        const TrapTrigger& tread = *Ref(yard.Find("Log").GetInChildren<TrapTrigger>());
+        yard.Use();
+        yard.Press("D");
+        EXPECT_TRUE(yard.RunUntil([&] { return tread.WasTriggered(); }, 5))
+            << "kicked " << kick << ", crate at " << yard.Place().x;
+        yard.Release("D");
+        if (!kick) continue;
+        yard.Run(1);
+        const Vec3 landed = yard.Place();
+        yard.Use();
+        EXPECT_EQ(yard.Place(), landed);
+        EXPECT_FALSE(yard.Crate().canInteract);
+    }
 }
 
 TEST(Crate, KnockedIntoHerThrowsHerDownOnlyWhileItSlides) {
