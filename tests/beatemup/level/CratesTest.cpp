@@ -2,6 +2,7 @@
 
 #include "beatemup/level/crates/Pushable.h"
 #include "beatemup/level/crates/vPushAction.h"
+#include "beatemup/level/traps/TrapTrigger.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Input.h"
@@ -126,6 +127,33 @@ TEST(Crate, IsKickedTheWayOfTheMarkAfterAVaultIfNeedBe) {
         EXPECT_NEAR(yard.Find("Player").Forward().x, way, 0.001f);
         EXPECT_FALSE(yard.Crate().canInteract);
         EXPECT_TRUE(yard.AnswersControls());
+    }
+}
+
+// A crate treads a trap's plate where it is pushed and where a kick sends it. A kicked one is spent: it cannot be
+// taken again.
+TEST(Crate, TreadsALogsPlateWhenPushedOrKickedOntoIt) {
+    const struct {
+        bool kick;
+        float plate;
+    } cases[] = {{false, 3.2f}, {true, 6}};
+    for (const auto [kick, plate] : cases) {
+        const std::string log = fmt::format(
+            R"({{ "name": "Log", "template": "level/traps/SwingingLog", "position": [{}, 0, 0], "with": {{ "plate": -5.5 }} }},)",
+            plate + 5.5f);
+        Yard yard(Course::Floor() + (kick ? Course::Thing("KickPlace", 3) : "") + log);
+        const TrapTrigger& tread = *Ref(yard.Find("Log").GetInChildren<TrapTrigger>());
+        yard.Use();
+        yard.Press("D");
+        EXPECT_TRUE(yard.RunUntil([&] { return tread.WasTriggered(); }, 5))
+            << "kicked " << kick << ", crate at " << yard.Place().x;
+        yard.Release("D");
+        if (!kick) continue;
+        yard.Run(1);
+        const Vec3 landed = yard.Place();
+        yard.Use();
+        EXPECT_EQ(yard.Place(), landed);
+        EXPECT_FALSE(yard.Crate().canInteract);
     }
 }
 
