@@ -40,6 +40,7 @@ int main(int argc, char** argv) try {
         ->add_option("--minutes", minutes, "Game time in all (1)")
         ->check(CLI::PositiveNumber);
     command("bench", "Prints load and frame times for each scene and quality level", [&] { Bench(options, only); });
+    command("campaign", "Plays a new game to the last narration by touch alone", [&] { PlayCampaign(options); });
     command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
     int count = 54;
     command("duels", "Has the fighting bot play seeded duels, and checks that each one ends",
