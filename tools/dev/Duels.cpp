@@ -2,13 +2,19 @@
 #include "beatemup/combat/fighter/EnemyController.h"
 #include "beatemup/combat/fighter/PlayerCombatController.h"
 #include "beatemup/combat/rules/CharacterDataModel.h"
+#include "beatemup/level/rules/LevelReward.h"
+#include "beatemup/level/rules/QuestData.h"
 #include "dev/Commands.h"
+#include "dev/Economy.h"
 #include "dev/FightBot.h"
 #include "dev/SavedGame.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Lists.h"
 #include "engine/data/Content.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Stage.h"
+#include "items/rules/Blueprint.h"
+#include "ship/rules/ShipModule.h"
 
 namespace Velmora::Dev {
 namespace {
@@ -46,21 +52,25 @@ private:
     double _since = Time::Now();
 };
 
-/// The arena scene's enemy is as strong as the first in the game. He is given the personality.
-void PlayDuel(Simulation& game, const std::string& personality, FightStyle style, Tally& tally) {
+/// The arena scene's enemy is as strong as the first in the game. He is given the personality, or is `enemy`.
+void PlayDuel(Simulation& game, const std::string& personality, FightStyle style, Tally& tally,
+              const EnemySpawn* enemy = nullptr) {
     constexpr float kLongestDuel = 180;
     Global<Stage>().Load("dev/Arena");
     game.Frame();
     SingleDuel& duel = *Ref(FindComponent<SingleDuel>());
-    duel._enemySpawn._AIBehavior = &Assets::Load<AIBehaviorModel>("ai/Personalities/" + personality);
+    if (enemy)
+        duel._enemySpawn = *enemy;
+    else
+        duel._enemySpawn._AIBehavior = &Assets::Load<AIBehaviorModel>("ai/Personalities/" + personality);
     game.Frames(2);
 
-    const CharacterModule &player = *duel._player->_selfModule, &enemy = *duel._enemy->_selfModule;
+    const CharacterModule &player = *duel._player->_selfModule, &foe = *duel._enemy->_selfModule;
     std::array referees{Referee(*duel._player), Referee(*duel._enemy)};
     Hand hand(game);
     FightBot bot(game, hand, style);
     const double start = Time::Now();
-    while (!player.IsDead() && !enemy.IsDead()) {
+    while (!player.IsDead() && !foe.IsDead()) {
         if (Time::Now() - start > kLongestDuel) throw Error("it does not end");
         bot.Play();
         for (Referee& referee : referees) referee.Check();
@@ -90,6 +100,118 @@ Tally PlayDuels(const GameOptions& options, const std::string& personality, Figh
     return tally;
 }
 
+/// What the captain wears and the levels of her cards.
+struct Loadout {
+    std::string name;
+    std::vector<const Item*> gear;
+    std::vector<ComboSaveData> cards;
+};
+
+/// The enemies of every level that the zone's ports and chests offer, bosses included.
+std::vector<EnemySpawn> EnemiesOf(std::string_view rewards) {
+    std::vector<EnemySpawn> enemies;
+    for (const QuestData* level : Assets::All<QuestData>())
+        if (level->_reward && level->_reward->AssetName().starts_with(rewards))
+            for (const EnemySpawnpointData& arena : level->_enemySpawnpoints._spawnpoints)
+                Append(enemies, arena._enemies);
+    return enemies;
+}
+
+/// The strongest of each kind whose blueprint the chests of these zones hold.
+std::vector<const Item*> BestGearOf(std::initializer_list<std::string_view> zones) {
+    std::map<EquipmentType, const EquipmentItem*> best;
+    for (const LevelReward* reward : Assets::All<LevelReward>()) {
+        if (std::ranges::none_of(zones, [&](std::string_view zone) { return reward->AssetName().starts_with(zone); }))
+            continue;
+        for (const Blueprint* blueprint : reward->_chestItems._itemBlueprints.GetAllBlueprintsInChest()) {
+            const EquipmentItem* item = blueprint->GetItem();
+            const EquipmentItem*& held = best[item->Type()];
+            if (!held || item->Strength() > held->Strength()) held = item;
+        }
+    }
+    std::vector<const Item*> gear;
+    for (const auto& [kind, item] : best) gear.push_back(item);
+    return gear;
+}
+
+/// Sound play against each enemy of the outer reaches in turn, `rounds` times each.
+Tally FightLastZone(const GameOptions& options, const std::function<Loadout()>& dress, int rounds) {
+    Simulation game(options, "town.json");
+    LoadFirstSlot(game);
+    const std::vector<EnemySpawn> enemies = EnemiesOf("levels/rewards/Outer");
+    const Loadout loadout = dress();
+    ShipModule& ship = ShipModule::Current();
+    for (const Item* item : loadout.gear) ship._equipmentManager.Equip(item);
+    ship._inventory._unlockedCombos = loadout.cards;
+    ship._inventory.GetUnlockedCards();
+    Tally tally;
+    for (int round = 0; round < rounds; ++round)
+        for (const EnemySpawn& enemy : enemies) {
+            try {
+                PlayDuel(game, "", FightStyle::Sound, tally, &enemy);
+            } catch (const Error& error) {
+                throw Error("{} against {}: {}", loadout.name, EnumName(enemy._pirateType), error.what());
+            }
+        }
+    fmt::print(
+        "{:24} against the outer reaches' {} enemies: won {:3} of {:3}, losing {:.0f} health in {:.0f} s on average\n",
+        loadout.name, enemies.size(), tally.wins, tally.duels, tally.healthLost / static_cast<float>(tally.duels),
+        tally.seconds / tally.duels);
+    return tally;
+}
+
+/// Starting gear loses to the last zone's enemies, and the best that the zone before provides beats them.
+void BalanceGear(const GameOptions& options) {
+    constexpr int kRounds = 3;
+    const Tally weak = FightLastZone(options, [] { return Loadout{"starting gear, no cards", {}, {}}; }, kRounds);
+    const Tally strong = FightLastZone(
+        options,
+        [] {
+            return Loadout{"the middle sea's best",
+                           BestGearOf({"levels/rewards/Home", "levels/rewards/Middle"}),
+                           {{ComboID::Gunshot, 2}, {ComboID::Critical, 2}}};
+        },
+        kRounds);
+    if (weak.wins * 3 > weak.duels) throw Error("starting gear wins more than a third of the last zone's duels");
+    if (strong.wins * 4 < strong.duels * 3)
+        throw Error("the middle sea's best gear wins fewer than three in four of the last zone's duels");
+}
+
+/// Prints the economy's figures, and throws an `Error` that names each rule that they break.
+void BalanceEconomy(const GameOptions& options) {
+    std::string where;
+    int gain = 0;
+    const std::vector<ZoneEconomy> zones = MeasureEconomy(options, where, gain);
+    std::vector<std::string> broken;
+    fmt::print("buying and selling back at once: at best {} gold ({})\n", gain, where);
+    if (gain > 1) broken.push_back(fmt::format("buying and selling back at once earns {}", gain));
+    fmt::print("{:5} {:>5} {:>11} {:>5} {:>10} {:>8} {:>8} {:>7} {:>9} {:>7} {:>8} {:>8}\n", "zone", "ports",
+               "trip profit", "fare", "good trips", "contract", "level", "trade/m", "contract/m", "level/m", "wait (m)",
+               "recovery");
+    for (const ZoneEconomy& zone : zones) {
+        fmt::print("{:5} {:5} {:11} {:5} {:10} {:8} {:8} {:7.0f} {:9.0f} {:7.0f} {:8.1f} {:8.2f}\n", zone.zone + 1,
+                   zone.ports, zone.tripProfit, zone.tripFare, zone.goodTrips, zone.contractNet, zone.levelGold,
+                   zone.tradePerMinute, zone.contractPerMinute, zone.levelPerMinute, zone.longestWait,
+                   zone.worstRecovery);
+        const double best = std::max({zone.tradePerMinute, zone.contractPerMinute, zone.levelPerMinute});
+        for (const auto& [name, rate] : {std::pair{"trade", zone.tradePerMinute},
+                                         {"contracts", zone.contractPerMinute},
+                                         {"levels", zone.levelPerMinute}})
+            if (rate * 3 < best)
+                broken.push_back(fmt::format("in zone {}, {} earn a third of the best", zone.zone + 1, name));
+        if (zone.goodTrips * 4 < zone.ports * 3)
+            broken.push_back(fmt::format("in zone {}, few ports have a trip worth twice its fare", zone.zone + 1));
+        if (zone.longestWait > 10)
+            broken.push_back(fmt::format("in zone {}, the next thing to want can be {:.0f} minutes away", zone.zone + 1,
+                                         zone.longestWait));
+        // Two wins are some ten minutes.
+        if (zone.worstRecovery > 2)
+            broken.push_back(
+                fmt::format("in zone {}, a wreck must win {:.1f} levels to sail", zone.zone + 1, zone.worstRecovery));
+    }
+    if (!broken.empty()) throw Error("{}", fmt::join(broken, "; "));
+}
+
 }  // namespace
 
 void Duels(const GameOptions& options, int count, const std::string& only) {
@@ -108,11 +230,25 @@ void Duels(const GameOptions& options, int count, const std::string& only) {
 }
 
 void Balance(const GameOptions& options) {
-    const auto play = [&](FightStyle style) { return PlayDuels(options, "Novice", style, 10, false); };
-    const Tally sound = play(FightStyle::Sound);
-    if (sound.wins < 9) throw Error("sound play wins fewer than 9 duels of 10");
-    if (play(FightStyle::Masher).healthLost <= sound.healthLost) throw Error("mashing does as well as sound play");
-    if (play(FightStyle::Idle).wins > 0) throw Error("doing nothing wins");
+    // Every part is measured and printed before any fault is told.
+    std::vector<std::string> faults;
+    const auto measure = [&](const std::function<void()>& part) {
+        try {
+            part();
+        } catch (const Error& error) {
+            faults.emplace_back(error.what());
+        }
+    };
+    measure([&] {
+        const auto play = [&](FightStyle style) { return PlayDuels(options, "Novice", style, 10, false); };
+        const Tally sound = play(FightStyle::Sound);
+        if (sound.wins < 9) throw Error("sound play wins fewer than 9 duels of 10");
+        if (play(FightStyle::Masher).healthLost <= sound.healthLost) throw Error("mashing does as well as sound play");
+        if (play(FightStyle::Idle).wins > 0) throw Error("doing nothing wins");
+    });
+    measure([&] { BalanceGear(options); });
+    measure([&] { BalanceEconomy(options); });
+    if (!faults.empty()) throw Error("{}", fmt::join(faults, "; "));
 }
 
 }  // namespace Velmora::Dev
