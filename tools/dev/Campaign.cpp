@@ -184,6 +184,10 @@ private:
             _script.ReleaseFingers();
             Do("tap \"Restart\"");
             Do("tap \"Yes\"");
+            // A story level starts again from its narration.
+            const Target onward("#Onward"), run("#RunRight");
+            _game.WaitUntil([&] { return onward.TouchPoint() || run.TouchPoint(); });
+            if (Sees("#Onward")) Do("tap #Onward");
         }
     }
 
@@ -494,6 +498,8 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
+namespace {
+
 void PlayCampaign(const GameOptions& options) {
     Campaign campaign(options);
     const std::optional<Stop> stopped = campaign.Play();
@@ -502,11 +508,28 @@ void PlayCampaign(const GameOptions& options) {
     for (const Chapter& row : campaign.Chapters())
         fmt::print("{:<24} {:>6} {:>7} {:>6} {:>6} {:>6} {:>8} {:>6}\n", row.name, Clock(row.endSeconds), row.gold,
                    row.deaths, row.levels, row.trades, row.upgrades, row.crafts);
+    const EquipmentManager& worn = Ship()._equipmentManager;
+    std::vector<int> levels;
+    for (const IShipPart* part : Ship().ShipComponets.Parts()) levels.push_back(part->GetLevel());
+    fmt::print("wearing {}, {}, {} and {}; {} hands; parts at levels {}\n", worn.EquippedHat()->Name(),
+               worn.EquippedSuit()->Name(), worn.EquippedSword()->Name(), worn.EquippedGun()->Name(),
+               Ship().Crew._currentCrew, fmt::join(levels, ", "));
     for (const std::string& level : campaign.PassedBy()) fmt::print("passed by: {}\n", level);
     if (!stopped) return fmt::print("finished\n");
     const std::string where = campaign.Chapters().empty() ? "the title" : campaign.Chapters().back().name;
     if (!stopped->isContentMissing) throw Error("failed in {}: {}", where, stopped->reason);
     fmt::print("stopped in {}: {}\n", where, stopped->reason);
+}
+
+}  // namespace
+
+void PlayCampaigns(const GameOptions& options, int runs) {
+    for (int run = 0; run < runs; ++run) {
+        GameOptions game = options;
+        game.seed = options.seed + static_cast<std::uint64_t>(run);
+        if (runs > 1) fmt::print("seed {}\n", game.seed);
+        PlayCampaign(game);
+    }
 }
 
 }  // namespace Velmora::Dev

@@ -40,7 +40,10 @@ int main(int argc, char** argv) try {
         ->add_option("--minutes", minutes, "Game time in all (1)")
         ->check(CLI::PositiveNumber);
     command("bench", "Prints load and frame times for each scene and quality level", [&] { Bench(options, only); });
-    command("campaign", "Plays a new game to the last narration by touch alone", [&] { PlayCampaign(options); });
+    int runs = 1;
+    command("campaign", "Plays a new game to the last narration by touch alone", [&] { PlayCampaigns(options, runs); })
+        ->add_option("--runs", runs, "Games in all, on the seeds from --seed on (1)")
+        ->check(CLI::PositiveNumber);
     command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
     int count = 54;
     command("duels", "Has the fighting bot play seeded duels, and checks that each one ends",
