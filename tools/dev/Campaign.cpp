@@ -473,15 +473,29 @@ private:
 
     /// Wins the last level of open ports until a piece of fog lifts.
     void Uncover() {
+        bool isAnyPassedBy = false;
         for (SO_Port* port : Ship()._worldMapPorts->_portsListData) {
             const PortNames id = port->_portMapData.ID();
             if (!SO_Fog::Instance().IsPortInUnlockedArea(id) ||
                 port->_portMapData.QuestProgress().LastQuest() == QuestProgression::Completed)
                 continue;
+            // A board whose levels are not all built yet cannot roll for the fog.
+            const bool isPlayable = std::ranges::all_of(port->_availableQuests, [](const QuestData* level) {
+                try {
+                    RequireLevel(level->ID(), level->_questName);
+                    return true;
+                } catch (const Stop&) {
+                    return false;
+                }
+            });
+            isAnyPassedBy |= !isPlayable;
+            if (!isPlayable) continue;
             if (Ship().PortDocked != id) SailTo(id);
             return;
         }
-        throw Stop{"every open port's last level is won, and the fog still covers the chapter's town"};
+        throw Stop{
+            "every open port's last level that can be played is won, and the fog still covers the chapter's town",
+            isAnyPassedBy};
     }
 
     Simulation _game;
