@@ -23,6 +23,7 @@ void InstallGame(Types& types) {
     InstallMapScreens(types);
     InstallFighters(types);
     InstallCombatScreens(types);
+    InstallSideScreens(types);
 }
 
 }  // namespace Velmora

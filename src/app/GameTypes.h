@@ -32,5 +32,7 @@ void InstallSea(Types& types);
 void InstallMapScreens(Types& types);
 void InstallFighters(Types& types);
 void InstallCombatScreens(Types& types);
+/// Screens that the game never opens, reached only from the developer tool.
+void InstallSideScreens(Types& types);
 
 }  // namespace Velmora

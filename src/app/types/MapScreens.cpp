@@ -4,8 +4,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Wiring.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/SO_Port.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 #include "worldmap/camera/CameraFollowWorldMap.h"
@@ -21,6 +23,8 @@
 #include "worldmap/log/EncounterLogPages.h"
 #include "worldmap/log/TravelLogUI.h"
 #include "worldmap/ports/ChangeTownName.h"
+#include "worldmap/ports/MarketQuantityPanel.h"
+#include "worldmap/ports/MarketWorldMapUI.h"
 #include "worldmap/ports/PortPieceTaps.h"
 #include "worldmap/ports/RenameMenuWorldUI.h"
 #include "worldmap/ports/WorldMapPortUI.h"
@@ -35,6 +39,7 @@ void InstallMapScreens(Types& types) {
     types.Add<ShipStatsWorldUI, OverviewShipWorldUI, CargoViewUiWorld, CargoSlotWorldUI, WorldMapInventoryUI>();
     types.Add<ObjectiveListUI, QComercialListElement>();
     types.Add<WorldMapPortsManager, WorldMapPortUI, RenameMenuWorldUI, ChangeTownName, WorldMapToolTips, MenuPorts>();
+    types.Add<MarketWorldMapUI, MarketQuantityPanel, SliderAutoData, ResourceSlotGui>();
     types.Add<TravelLogUI, PirateLogUI, StormLogUI, DebrisLogUI>();
 }
 

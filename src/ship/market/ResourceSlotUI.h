@@ -30,6 +30,9 @@ public:
     const std::string& PricePerUnitText() const;
     const std::string& AvgPriceText() const;
     const Sprite* ResourceIcon() const;
+    /// Null on a row that has none.
+    Button* BuyButton() const { return _buyButton.Get(); }
+    Button* SellButton() const { return _sellButton.Get(); }
 
     /// Runs after the row has turned the market to its action view.
     void LoadButtonsActions(std::function<void()> actionPress);

@@ -8,6 +8,8 @@ namespace Velmora {
 /// Holds two lines about a voyage and the plain name panel, and starts with all three out of sight.
 class TravelAlertsUI final : public Component {
 public:
+    void ClearTravelText() { _travelText->SetText(""); }
+
     VELMORA_FIELDS(_goldText, _travelText, _changeTownName, _declineNameButton)
 
 private:

@@ -3,8 +3,16 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "ship/rules/ShipModule.h"
+#include "worldmap/hud/TravelAlertsUI.h"
+#include "worldmap/ports/NewPort.h"
 
 namespace Velmora {
+
+void WorldMapUIManager::CurrentPortUI(NewPort& port) {
+    port.SetVisibilityMenuPort(!_isPortMenuActivated);
+    _isPortMenuActivated = !_isPortMenuActivated;
+    if (_travelUI) _travelUI->ClearTravelText();
+}
 
 void WorldMapUIManager::OnUpdate() {
     const ShipModule& ship = ShipModule::Current();

@@ -16,9 +16,11 @@ class NewPort final : public Component {
 public:
     void SetInteractibilityStatus(bool status);
     void SetVisibilityMenuPort(bool menuPortState) { _menuPort->SetActive(menuPortState); }
+    /// Through the map's interface, which keeps count of the menu that is open; without one it only shows the menu.
+    void ToggleMenuPort();
 
     VELMORA_FIELDS(_port, _menuPort, _namePort)
-    VELMORA_HANDLERS(SetVisibilityMenuPort)
+    VELMORA_HANDLERS(SetVisibilityMenuPort, ToggleMenuPort)
 
     SO_Port* _port = nullptr;
     Ref<Object> _menuPort;

@@ -10,6 +10,7 @@
 #include "foundation/base/Tags.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "ship/rules/ports/SO_Port.h"
+#include "worldmap/hud/WorldMapUIManager.h"
 #include "worldmap/sailing/NavMeshManager.h"
 
 namespace Velmora {
@@ -62,6 +63,9 @@ void MenuPorts::OnUpdate() {
     } else if (hit) {
         return;
     }
+    // The market keeps the menu counted as open until it closes; anything else closes it now.
+    if (!chose(Tags::MarketPlace))
+        if (WorldMapUIManager* manager = WorldMapUIManager::Instance()) manager->_isPortMenuActivated = false;
     Owner().Parent()->SetActive(false);
 }
 
