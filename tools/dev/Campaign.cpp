@@ -304,7 +304,8 @@ private:
     }
 
     void Repair() {
-        if (Ship().GetShipHealthPercentage() >= 0.999f) return;
+        // In percent, as the dock shows it.
+        if (Truncate(Ship().GetShipHealthPercentage()) >= 100) return;
         Do("tap #Dock");
         Do("expect #DockMenu");
         if (Sees("\"Repair\"")) Do("tap \"Repair\"");
