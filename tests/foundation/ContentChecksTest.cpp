@@ -153,6 +153,14 @@ TEST(ContentChecks, EachRuleOfTheDataCatchesItsFault) {
                      !reward->AssetName().starts_with("levels/rewards/Outer");
          },
          "cosmetics/Colors/Gold can never be had"},
+        // The rare band lies behind the common one, so the roll never reaches it.
+        {"every item has a source",
+         [](ShipModule&) {
+             for (LevelReward* reward : Assets::All<LevelReward>())
+                 if (reward->AssetName().starts_with("levels/rewards/Home"))
+                     reward->_chestItems._itemBlueprints._rareBlueprints._resultStat = {0, 50};
+         },
+         "blueprints/Hats/OClover can never be had"},
         {"every item has a source", [](ShipModule&) { Reward("Outer/ColonistMansion")._comboCardReward = nullptr; },
          "the Gunshot combo has 3 levels, and the levels grant it 2 times"},
         {"a gunshot card before armour", [](ShipModule&) { Reward("Home/RuinedCastle")._comboCardReward = nullptr; },

@@ -140,20 +140,23 @@ bool IsStoryLevel(const QuestData* level) {
 void AddChest(Sources& sources, const LevelReward& reward, bool isRepeatable) {
     const ChestReward& chest = reward._chestItems;
     const ChestRewardEditorData& used = chest._chestItemsToUse;
-    if (used._useEquipmentBlueprints) {
+    // A roll of 0 passes any chance that is not below it.
+    if (used._useEquipmentBlueprints && chest._chanceEquipmentBlueprints >= 0) {
         const ChestItemBlueprints& pools = chest._itemBlueprints;
-        // A tier is drawn for the first band that holds the roll, so a band behind an earlier one may never be drawn.
-        float reached = -1;
-        for (const auto& [isUsed, pool] :
-             {std::pair{used._equipmentItemsEditor._useCommonBlueprints, &pools._commonBlueprints},
-              {used._equipmentItemsEditor._useRareBlueprints, &pools._rareBlueprints},
-              {used._equipmentItemsEditor._useEpicBlueprints, &pools._epicBlueprints}}) {
-            if (!isUsed) continue;
-            const float from = std::max({pool->_resultStat._minValue, reached + 1, 0.0f});
-            const float to = std::min(pool->_resultStat._maxValue, 99.0f);
-            if (std::ceil(from) > to) continue;
-            reached = std::max(reached, to);
-            for (Blueprint* blueprint : pool->GetAllBlueprints()) sources.blueprints.insert(blueprint);
+        // A roll from 0 to 99 picks the first enabled tier whose band holds it, so a band behind another may never be.
+        const std::array<std::pair<bool, const ChestEquipmentBlueprints*>, 3> tiers{{
+            {used._equipmentItemsEditor._useCommonBlueprints, &pools._commonBlueprints},
+            {used._equipmentItemsEditor._useRareBlueprints, &pools._rareBlueprints},
+            {used._equipmentItemsEditor._useEpicBlueprints, &pools._epicBlueprints},
+        }};
+        for (int roll = 0; roll < 100; ++roll) {
+            const auto holds = [roll](const auto& tier) {
+                const ResultConstraint& band = tier.second->_resultStat;
+                return tier.first && band._minValue <= static_cast<float>(roll) &&
+                       static_cast<float>(roll) <= band._maxValue;
+            };
+            if (const auto tier = std::ranges::find_if(tiers, holds); tier != tiers.end())
+                for (Blueprint* blueprint : tier->second->GetAllBlueprints()) sources.blueprints.insert(blueprint);
         }
     }
     if (used._useAestheticsItems && chest._chanceAestheticItems >= 0)
