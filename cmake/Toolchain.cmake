@@ -6,11 +6,15 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VELMORA_FUZZ "With the sanitizers, also instrument the code to guide the fuzzers" OFF)
 
 # Prices depend on where single precision rounds, so the compiler may not fuse operations.
 set(VELMORA_FLAGS -std=c++20 -ffp-contract=off -gline-tables-only -gdwarf-4)
 if(VELMORA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    if(VELMORA_FUZZ)
+        list(APPEND sanitizers -fsanitize=fuzzer-no-link)
+    endif()
     list(APPEND VELMORA_FLAGS -O1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${sanitizers})
     add_link_options(${sanitizers})
 else()

@@ -8,8 +8,11 @@ namespace Velmora::Dev {
 void Check(const GameOptions& options);
 /// `only`, if given, picks the scripts of tests/views/ whose names hold it, and leaves out the contact sheets.
 void Gallery(const GameOptions& options, const Path& folder, const std::string& only);
-void Monkey(const GameOptions& options, float minutes, const std::string& only);
+/// `save` is a file of tests/saves/, or any slot file by its path, to start from instead of the town save.
+void Monkey(const GameOptions& options, float minutes, const std::string& only, const std::string& save);
 void Bench(const GameOptions& options, const std::string& only);
+/// Goes round the main scenes, drawing each, and fails if memory keeps growing once each has been seen twice.
+void Memory(const GameOptions& options, int changes);
 /// Prints a line for each personality and style of play.
 void Duels(const GameOptions& options, int count, const std::string& only);
 void Balance(const GameOptions& options);

@@ -83,21 +83,19 @@ private:
     RandomSource& _random;
 };
 
-/// In a level, the captain stays between its walls and above its abyss while she lives, and something on the screen
-/// besides the pause button answers a touch: her controls, a fight's, or a menu's.
+/// Something on the screen besides a level's pause button always answers a touch: her controls, a fight's, a menu's or
+/// a screen's. In a level, the captain also stays between its walls and above its abyss while she lives.
 class LevelWatch {
 public:
-    /// False once the captain has gone, as when the level is left.
+    /// False once the captain has gone, as when the level is left. Out of a level, only the controls are watched:
+    /// some screen must always answer, or it could never be left.
     bool Check() {
+        CheckControls();
         const Object* player = FindNamed("Player");
         const Health* health = player ? player->Get<Health>() : nullptr;
-        if (!health) {
-            _withoutControls = 0;
-            return !_wasInLevel;
-        }
+        if (!health) return !_wasInLevel;
         _wasInLevel = true;
         CheckInTheWorld(*player, *health);
-        CheckControls();
         return true;
     }
 
@@ -138,7 +136,7 @@ private:
 
 }  // namespace
 
-void Monkey(const GameOptions& options, float minutes, const std::string& only) {
+void Monkey(const GameOptions& options, float minutes, const std::string& only, const std::string& save) {
     // Sooner or later it quits to the title or a level; starting again keeps it in the scene that it is meant to try.
     // A level is started again as soon as it is left, since what is tried there is the level.
     constexpr double kLongestVisit = 120;
@@ -152,7 +150,7 @@ void Monkey(const GameOptions& options, float minutes, const std::string& only) 
         for (double left = minutes * 60.0 / static_cast<double>(scenes.size()); left > 0;) {
             GameOptions visit = options;
             visit.seed = random.Next();
-            Simulation game(visit, kStandardSave);
+            Simulation game(visit, save.empty() ? kStandardSave : save);
             LoadFirstSlot(game);
             OpenScene(game, scene);
             Fumbler fumbler(game, random);

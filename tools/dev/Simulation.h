@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/Game.h"
@@ -22,9 +23,16 @@ public:
     /// Runs until no scene is on its way in.
     void Settle();
 
+    /// From now on, every simulation copies each new version of a slot's file into this folder, numbered in order.
+    static void KeepSavesIn(const Path& folder);
+
 private:
+    void KeepNewSaves();
+
     TemporaryFolder _temporary;
+    Path _slots;
     std::optional<Game> _game;
+    std::map<Path, std::filesystem::file_time_type> _savesSeen;
 };
 
 /// The checkout that this program was built from.

@@ -24,6 +24,10 @@ int main(int argc, char** argv) try {
         "Today's date, as YYYY-MM-DD (2025-06-15)");
     app.add_option("--only", only, "For gallery, monkey, bench and duels: only what has this in its name");
     app.add_option("--audio", options.audioFile, "Records the mix to a WAV file")->type_name("FILE");
+    app.add_option_function<std::string>(
+           "--keep-saves", [](const std::string& folder) { Simulation::KeepSavesIn(folder); },
+           "Copies each version of a slot's file that the game writes into this folder")
+        ->type_name("DIR");
 
     const auto command = [&](const char* name, const char* description, std::function<void()> run) {
         return app.add_subcommand(name, description)->callback(std::move(run));
@@ -36,13 +40,20 @@ int main(int argc, char** argv) try {
             [&] { Gallery(options, path, only); })
         ->add_option("DIR", path, "Where the pictures go")
         ->required();
-    command("monkey", "Sends random touches and keys in each main scene", [&] { Monkey(options, minutes, only); })
-        ->add_option("--minutes", minutes, "Game time in all (1)")
-        ->check(CLI::PositiveNumber);
+    std::string save;
+    CLI::App* monkey = command("monkey", "Sends random touches and keys in each main scene",
+                               [&] { Monkey(options, minutes, only, save); });
+    monkey->add_option("--minutes", minutes, "Game time in all (1)")->check(CLI::PositiveNumber);
+    monkey->add_option("--save", save, "The slot to start from: a file of tests/saves/, or a path (town.json)");
     command("bench", "Prints load and frame times for each scene and quality level", [&] { Bench(options, only); });
     int runs = 1;
     command("campaign", "Plays a new game to the last narration by touch alone", [&] { PlayCampaigns(options, runs); })
         ->add_option("--runs", runs, "Games in all, on the seeds from --seed on (1)")
+        ->check(CLI::PositiveNumber);
+    int changes = 200;
+    command("memory", "Changes scene again and again and checks that memory stays level",
+            [&] { Memory(options, changes); })
+        ->add_option("--changes", changes, "Scene changes in all (200)")
         ->check(CLI::PositiveNumber);
     command("check", "Loads all content and tests the rules that it must keep", [&] { Check(options); });
     int count = 54;
