@@ -27,7 +27,7 @@
 namespace Velmora::Dev {
 namespace {
 
-/// A level lost this often in a row is beyond the bot, and the run stops there.
+/// A story level lost this often in a row is beyond the bot, and the run stops there.
 constexpr int kMostDeathsInALevel = 6;
 /// What the purse keeps back from refits and the forge: a fare, a repair and a hold of cheap goods.
 constexpr int kReserve = 1500;
@@ -165,7 +165,8 @@ private:
     static Path RouteOf(QuestIds id) { return ProjectFolder() / "tools/dev/routes" / (EnumName(id) + ".play"); }
 
     /// From the level's first frame to the level-end screen's Continue. A death restarts the level and its route.
-    void PlayLevel(QuestIds id) {
+    /// A board's level may be left after `mostDeaths`, as a player would leave one too hard for now: false then.
+    bool PlayLevel(QuestIds id, int mostDeaths = kMostDeathsInALevel) {
         const std::string route = ReadFile(RouteOf(id));
         for (int deaths = 0;; ++deaths) {
             if (!Awaits("#RunRight")) throw Stop{fmt::format("{} never handed the captain her controls", EnumName(id))};
@@ -173,15 +174,21 @@ private:
                 for (const std::string_view line : Split(route, '\n')) Do(std::string(line));
                 Do("tap \"Continue\"");
                 ++Now().levels;
-                return;
+                return true;
             } catch (const Error& error) {
                 if (!Awaits("\"Defeated\"", 10))
                     throw Stop{fmt::format("the route of {} failed: {}", EnumName(id), error.what())};
             }
             ++Now().deaths;
-            if (deaths + 1 >= kMostDeathsInALevel)
-                throw Stop{fmt::format("{} was lost {} times in a row", EnumName(id), deaths + 1)};
             _script.ReleaseFingers();
+            if (deaths + 1 >= mostDeaths && mostDeaths < kMostDeathsInALevel) {
+                Do("tap \"Quit\"");
+                Do("tap \"Yes\"");
+                _game.Settle();
+                return false;
+            }
+            if (deaths + 1 >= mostDeaths)
+                throw Stop{fmt::format("{} was lost {} times in a row", EnumName(id), deaths + 1)};
             Do("tap \"Restart\"");
             Do("tap \"Yes\"");
             // A story level starts again from its narration.
@@ -346,7 +353,9 @@ private:
             Do("tap \"Quests\"");
             Do(fmt::format("tap \"{}\"", level._questName));
             Do("tap QuestInfoPanel._startButton");
-            PlayLevel(level.ID());
+            // One lost three times waits for better gear.
+            constexpr int kTriesOnABoard = 3;
+            if (!PlayLevel(level.ID(), kTriesOnABoard)) break;
             _game.Settle();
         }
     }
