@@ -8,10 +8,12 @@
 #include "dev/Script.h"
 #include "dev/Simulation.h"
 #include "dev/Target.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
 #include "engine/data/Content.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Stage.h"
 #include "items/grid/ItemGrid.h"
@@ -22,7 +24,10 @@
 #include "ship/rules/ports/SO_Port.h"
 #include "ship/rules/ports/SO_WorldMapPortsBalance.h"
 #include "town/rules/StoryManager.h"
+#include "worldmap/ports/WorldMapPortUI.h"
 #include "worldmap/rules/SO_Fog.h"
+#include "worldmap/sailing/NavMeshManager.h"
+#include "worldmap/sailing/WorldMapPortsManager.h"
 
 namespace Velmora::Dev {
 namespace {
@@ -204,13 +209,64 @@ private:
         if (Awaits("#Tour/Window/Skip", 2)) Do("tap #Tour/Window/Skip");
     }
 
+    /// Pans the chart by a finger until the port's marker is in reach, as a player looks for it, and taps it.
+    void SelectOnChart(const std::string& port) {
+        constexpr int kMostStrokes = 12;
+        constexpr float kLongestStroke = 300;
+        const std::string marker = fmt::format("#{}/Select", port);
+        // The chart may still be on its way in, and its camera gliding.
+        _game.Settle();
+        Awaits(marker, 2);
+        std::optional<Vec2> lastSeen;
+        // Another port's voyage menu holds the chart still until it is declined.
+        if (!Sees(marker) && Sees("\"Stay\"")) Do("tap \"Stay\"");
+        for (int stroke = 0; stroke < kMostStrokes && !Sees(marker); ++stroke) {
+            const WorldMapPortsManager* chart = FindComponent<WorldMapPortsManager>();
+            const std::optional<PortNames> id = EnumFromName<PortNames>(port);
+            const WorldMapPortUI* found = chart && id ? chart->GetWorldMapPortUIBasedOnCity(*id) : nullptr;
+            const Camera* camera = Camera::Main();
+            if (!found || !camera) break;
+            const Vec2 middle = Screen::Size() * 0.5f, seen = Vec2(camera->WorldToScreen(found->Owner().Position()));
+            Vec2 pull = middle - seen;
+            if (glm::length(pull) > kLongestStroke) pull *= kLongestStroke / glm::length(pull);
+            // Where the chart will pan no further, she draws back from it.
+            if (lastSeen && glm::distance(*lastSeen, seen) < 1)
+                Do(fmt::format("pinch {:.0f},{:.0f} -250", middle.x, middle.y));
+            lastSeen = seen;
+            Do(fmt::format("drag {:.0f},{:.0f} {:.0f} {:.0f}", middle.x, middle.y, pull.x, pull.y));
+            // The chart glides on a little after the finger has left it.
+            _game.Wait(0.6f);
+        }
+        Do(fmt::format("tap {}", marker));
+    }
+
+    void OpenChartMarket() {
+        const std::string button = fmt::format("#{}/OpenMarket", EnumName(Ship().PortDocked));
+        for (int tries = 0; tries < 3; ++tries) {
+            OpenDockedMenu();
+            _game.Wait(0.5f);
+            if (Sees(button)) Do(fmt::format("tap {}", button));
+            if (Awaits("#MarketMenu", 3)) return;
+        }
+        throw Stop{"the chart's market never opened"};
+    }
+
+    /// The docked port's menu on the chart. A first tap may only close another port's.
+    void OpenDockedMenu() {
+        const std::string port(EnumName(Ship().PortDocked));
+        for (int tries = 0; tries < 3; ++tries) {
+            SelectOnChart(port);
+            if (Awaits(fmt::format("#{}/EnterTown", port), 2)) return;
+        }
+    }
+
     bool IsAshore() const { return Global<Stage>().ActiveSceneName() != "World Map"; }
 
     /// From the chart, whose docked port's menu is open if `isMenuOpen`.
     void GoAshore(bool isMenuOpen = false) {
         if (IsAshore()) return;
         const std::string port(EnumName(Ship().PortDocked));
-        if (!isMenuOpen) Do(fmt::format("tap #{}/Select", port));
+        if (!isMenuOpen) OpenDockedMenu();
         Do(fmt::format("tap #{}/EnterTown", port));
         _game.Settle();
         PassGreetings();
@@ -456,24 +512,30 @@ private:
         constexpr int kRepairs = 400;
         for (int tries = 0;; ++tries) {
             Do("tap TopNaviagtionBarUI._worldMap");
-            Do(fmt::format("tap #{}/Select", there));
+            SelectOnChart(there);
             const int fare = Number(fmt::format("#{}/TravelMenu", there));
             if (fare <= Gold()) {
-                Do(fmt::format("tap #{}/Select", here));
-                Do(fmt::format("tap #{}/OpenMarket", here));
-                Do("expect #MarketMenu");
+                OpenChartMarket();
                 Load(to, Gold() - fare - kRepairs);
                 CloseMarket();
                 break;
             }
             if (tries == 3) throw Stop{fmt::format("the fare to {} was never earned", there)};
-            Do(fmt::format("tap #{}/Select", here));
+            OpenDockedMenu();
             GoAshore(true);
             PlayTavern(true);
         }
-        Do(fmt::format("tap #{}/Select", there));
-        Do(fmt::format("tap #{}/Sail", there));
-        if (!Awaits("\"Voyage log\"", 120)) {
+        // A chart still gliding after a pan may carry the button from under the finger: then she tries again.
+        const NavMeshManager* sailing = FindComponent<NavMeshManager>();
+        for (int tries = 0; tries < 3 && !(sailing && sailing->IsTravelling()); ++tries) {
+            if (!Sees(fmt::format("#{}/Sail", there))) SelectOnChart(there);
+            if (!Awaits(fmt::format("#{}/Sail", there), 2)) continue;
+            _game.Wait(0.5f);
+            Do(fmt::format("tap #{}/Sail", there));
+            _game.Wait(0.5f);
+            sailing = FindComponent<NavMeshManager>();
+        }
+        if (!Awaits("\"Voyage log\"", 600)) {
             const std::vector<std::string> warning = Target("WorldMapPortUI._warningText").Texts();
             throw Stop{fmt::format("the ship did not sail to {}: {}", there, fmt::join(warning, " "))};
         }
