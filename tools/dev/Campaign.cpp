@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/HitTest.h"
 #include "items/grid/ItemGrid.h"
 #include "items/rules/Blueprint.h"
 #include "items/rules/EquipmentItem.h"
@@ -139,23 +140,29 @@ private:
             else
                 Uncover();
         }
-        Prepare();
-        GoAshore();
-        Do("tap #Tavern");
-        Do("tap \"Story\"");
-        RequireLevel(mission._questData->ID(), mission._missionName);
-        Do("tap StoryQuestTavernUI._startMissionButton");
-        PlayStory(mission);
+        // A chapter lost three times running is left while the boards pay for better gear, as often as this.
+        constexpr int kRounds = 4, kTriesAtAChapter = 3;
+        for (int round = 1;; ++round) {
+            Prepare();
+            GoAshore();
+            Do("tap #Tavern");
+            Do("tap \"Story\"");
+            RequireLevel(mission._questData->ID(), mission._missionName);
+            Do("tap StoryQuestTavernUI._startMissionButton");
+            if (PlayStory(mission, round < kRounds ? kTriesAtAChapter : kMostDeathsInALevel)) return;
+            PlayTavern(true);
+        }
     }
 
-    /// From the opening narration to the closing one's end.
-    void PlayStory(const StoryMission& mission) {
+    /// From the opening narration to the closing one's end. False if the level was left after `mostDeaths`.
+    bool PlayStory(const StoryMission& mission, int mostDeaths = kMostDeathsInALevel) {
         RequireLevel(mission._questData->ID(), mission._missionName);
         Do("tap #Onward");
-        PlayLevel(mission._questData->ID());
+        if (!PlayLevel(mission._questData->ID(), mostDeaths)) return false;
         Do("tap #Onward");
         _game.Settle();
         PassGreetings();
+        return true;
     }
 
     /// A level that is not in the game, or that the bot has no route for, ends the run honestly.
@@ -226,7 +233,15 @@ private:
             const WorldMapPortUI* found = chart && id ? chart->GetWorldMapPortUIBasedOnCity(*id) : nullptr;
             const Camera* camera = Camera::Main();
             if (!found || !camera) break;
-            const Vec2 middle = Screen::Size() * 0.5f, seen = Vec2(camera->WorldToScreen(found->Owner().Position()));
+            const Vec2 seen = Vec2(camera->WorldToScreen(found->Owner().Position()));
+            // The finger goes down on open sea, not on a marker or a menu, which would take the stroke for itself.
+            Vec2 middle = Screen::Size() * 0.5f;
+            for (const Vec2 spot : {Vec2(0.5f, 0.5f), Vec2(0.3f, 0.35f), Vec2(0.7f, 0.35f), Vec2(0.3f, 0.65f),
+                                    Vec2(0.7f, 0.65f), Vec2(0.5f, 0.3f), Vec2(0.5f, 0.7f)})
+                if (!HitTest(Screen::Size() * spot).widget) {
+                    middle = Screen::Size() * spot;
+                    break;
+                }
             Vec2 pull = middle - seen;
             if (glm::length(pull) > kLongestStroke) pull *= kLongestStroke / glm::length(pull);
             // Where the chart will pan no further, she draws back from it.
