@@ -53,8 +53,9 @@ private:
 };
 
 /// The arena scene's enemy is as strong as the first in the game. He is given the personality, or is `enemy`.
+/// `health`, if given, is what the captain has left from the fights before, in a level.
 void PlayDuel(Simulation& game, const std::string& personality, FightStyle style, Tally& tally,
-              const EnemySpawn* enemy = nullptr) {
+              const EnemySpawn* enemy = nullptr, float* health = nullptr) {
     constexpr float kLongestDuel = 180;
     Global<Stage>().Load("dev/Arena");
     game.Frame();
@@ -66,6 +67,9 @@ void PlayDuel(Simulation& game, const std::string& personality, FightStyle style
     game.Frames(2);
 
     const CharacterModule &player = *duel._player->_selfModule, &foe = *duel._enemy->_selfModule;
+    if (health)
+        player._characterData->TakeDamage(
+            std::max(0.0f, static_cast<float>(player._characterData->GetMaxHealth()) - *health));
     std::array referees{Referee(*duel._player), Referee(*duel._enemy)};
     Hand hand(game);
     FightBot bot(game, hand, style);
@@ -79,6 +83,7 @@ void PlayDuel(Simulation& game, const std::string& personality, FightStyle style
 
     ++tally.duels;
     tally.wins += !player.IsDead();
+    if (health) *health = player.IsDead() ? 0 : player._characterData->GetCurrentHealth();
     tally.healthLost +=
         static_cast<float>(player._characterData->GetMaxHealth()) - player._characterData->GetCurrentHealth();
     tally.seconds += Time::Now() - start;
@@ -107,14 +112,16 @@ struct Loadout {
     std::vector<ComboSaveData> cards;
 };
 
-/// The enemies of every level that the zone's ports and chests offer, bosses included.
-std::vector<EnemySpawn> EnemiesOf(std::string_view rewards) {
-    std::vector<EnemySpawn> enemies;
+/// The enemies of every level that the zone's chests pay for, bosses included, a list for each level in its order.
+std::vector<std::vector<EnemySpawn>> LevelsOf(std::string_view rewards) {
+    std::vector<std::vector<EnemySpawn>> levels;
     for (const QuestData* level : Assets::All<QuestData>())
-        if (level->_reward && level->_reward->AssetName().starts_with(rewards))
+        if (level->_reward && level->_reward->AssetName().starts_with(rewards)) {
+            levels.emplace_back();
             for (const EnemySpawnpointData& arena : level->_enemySpawnpoints._spawnpoints)
-                Append(enemies, arena._enemies);
-    return enemies;
+                Append(levels.back(), arena._enemies);
+        }
+    return levels;
 }
 
 /// The strongest of each kind whose blueprint the chests of these zones hold.
@@ -134,47 +141,66 @@ std::vector<const Item*> BestGearOf(std::initializer_list<std::string_view> zone
     return gear;
 }
 
-/// Sound play against each enemy of the outer reaches in turn, `rounds` times each.
-Tally FightLastZone(const GameOptions& options, const std::function<Loadout()>& dress, int rounds) {
+struct ZoneTally {
+    /// Each enemy at full health.
+    Tally duels;
+    /// Each level's enemies in turn, with what health is left from one to the next.
+    int levels = 0, levelsWon = 0;
+};
+
+/// Sound play against the outer reaches, `rounds` times: each enemy alone, then each level's one after another.
+ZoneTally FightLastZone(const GameOptions& options, const std::function<Loadout()>& dress, int rounds) {
     Simulation game(options, "town.json");
     LoadFirstSlot(game);
-    const std::vector<EnemySpawn> enemies = EnemiesOf("levels/rewards/Outer");
+    const std::vector<std::vector<EnemySpawn>> levels = LevelsOf("levels/rewards/Outer");
     const Loadout loadout = dress();
     ShipModule& ship = ShipModule::Current();
     for (const Item* item : loadout.gear) ship._equipmentManager.Equip(item);
     ship._inventory._unlockedCombos = loadout.cards;
     ship._inventory.GetUnlockedCards();
-    Tally tally;
-    for (int round = 0; round < rounds; ++round)
-        for (const EnemySpawn& enemy : enemies) {
-            try {
-                PlayDuel(game, "", FightStyle::Sound, tally, &enemy);
-            } catch (const Error& error) {
-                throw Error("{} against {}: {}", loadout.name, EnumName(enemy._pirateType), error.what());
+    ZoneTally tally;
+    size_t enemies = 0;
+    try {
+        for (int round = 0; round < rounds; ++round)
+            for (const std::vector<EnemySpawn>& level : levels) {
+                enemies += round == 0 ? level.size() : 0;
+                for (const EnemySpawn& enemy : level) PlayDuel(game, "", FightStyle::Sound, tally.duels, &enemy);
+                Tally inLevel;
+                float health = std::numeric_limits<float>::max();
+                for (size_t next = 0; next < level.size() && health > 0; ++next)
+                    PlayDuel(game, "", FightStyle::Sound, inLevel, &level[next], &health);
+                ++tally.levels;
+                tally.levelsWon += health > 0;
             }
-        }
-    fmt::print(
-        "{:24} against the outer reaches' {} enemies: won {:3} of {:3}, losing {:.0f} health in {:.0f} s on average\n",
-        loadout.name, enemies.size(), tally.wins, tally.duels, tally.healthLost / static_cast<float>(tally.duels),
-        tally.seconds / tally.duels);
+    } catch (const Error& error) {
+        throw Error("{}: {}", loadout.name, error.what());
+    }
+    const Tally& duels = tally.duels;
+    fmt::print("{:24} against the outer reaches' {} enemies: won {:3} of {:3}, losing {:.0f} health in {:.0f} s on "
+               "average; won {} of their {} levels\n",
+               loadout.name, enemies, duels.wins, duels.duels, duels.healthLost / static_cast<float>(duels.duels),
+               duels.seconds / duels.duels, tally.levelsWon, tally.levels);
     return tally;
 }
 
 /// Starting gear loses to the last zone's enemies, and the best that the zone before provides beats them.
 void BalanceGear(const GameOptions& options) {
     constexpr int kRounds = 3;
-    const Tally weak = FightLastZone(options, [] { return Loadout{"starting gear, no cards", {}, {}}; }, kRounds);
-    const Tally strong = FightLastZone(
+    const ZoneTally weak = FightLastZone(options, [] { return Loadout{"starting gear, no cards", {}, {}}; }, kRounds);
+    const ZoneTally strong = FightLastZone(
         options,
         [] {
-            return Loadout{"the middle sea's best",
-                           BestGearOf({"levels/rewards/Home", "levels/rewards/Middle"}),
+            return Loadout{"the middle sea's best", BestGearOf({"levels/rewards/Home", "levels/rewards/Middle"}),
                            {{ComboID::Gunshot, 2}, {ComboID::Critical, 2}}};
         },
         kRounds);
-    if (weak.wins * 3 > weak.duels) throw Error("starting gear wins more than a third of the last zone's duels");
-    if (strong.wins * 4 < strong.duels * 3)
+    if (weak.duels.wins * 3 > weak.duels.duels)
+        throw Error("starting gear wins more than a third of the last zone's duels");
+    if (strong.duels.wins * 4 < strong.duels.duels * 3)
         throw Error("the middle sea's best gear wins fewer than three in four of the last zone's duels");
+    if (weak.levelsWon * 10 > weak.levels) throw Error("starting gear wins more than one in ten of the last zone's levels");
+    if (strong.levelsWon * 2 < strong.levels)
+        throw Error("the middle sea's best gear wins fewer than half of the last zone's levels");
 }
 
 /// Prints the economy's figures, and throws an `Error` that names each rule that they break.
