@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Text.h"
 #include "engine/data/Content.h"
 #include "engine/platform/Screen.h"
@@ -143,6 +144,10 @@ private:
         // A chapter lost three times running is left while the boards pay for better gear, as often as this.
         constexpr int kRounds = 4, kTriesAtAChapter = 3;
         for (int round = 1;; ++round) {
+            if (Ship().PortDocked != mission._town) {
+                Prepare();
+                SailTo(mission._town);
+            }
             Prepare();
             GoAshore();
             Do("tap #Tavern");
@@ -150,8 +155,44 @@ private:
             RequireLevel(mission._questData->ID(), mission._missionName);
             Do("tap StoryQuestTavernUI._startMissionButton");
             if (PlayStory(mission, round < kRounds ? kTriesAtAChapter : kMostDeathsInALevel)) return;
+            Strengthen(mission._town);
+        }
+    }
+
+    /// The boards of other open ports, the middle sea's first, whose chests and gold pay for better gear.
+    void Strengthen(PortNames town) {
+        constexpr int kPorts = 3;
+        std::array<std::vector<SO_Port*>, 3> byZone;
+        for (const SO_FogPiece* piece : SO_Fog::Instance().fogPieces) {
+            if (!piece->IsUnlocked()) continue;
+            // The zone before the last gives what wins the last; the last's own boards are tried after it.
+            const int zone = static_cast<int>(piece->_fogData._difficultyZone);
+            for (SO_Port* port : piece->_ports)
+                if (port->_portMapData.ID() != town && IsPlayable(*port))
+                    byZone.at(zone == 1 ? 0 : zone == 2 ? 1 : 2).push_back(port);
+        }
+        std::vector<SO_Port*> ports;
+        for (const std::vector<SO_Port*>& zone : byZone) Append(ports, zone);
+        for (size_t next = 0; next < ports.size() && next < kPorts; ++next) {
+            const PortNames port = ports[next]->_portMapData.ID();
+            if (Ship().PortDocked != port) {
+                Prepare();
+                SailTo(port);
+            }
+            Prepare();
             PlayTavern(true);
         }
+    }
+
+    static bool IsPlayable(const SO_Port& port) {
+        return std::ranges::all_of(port._availableQuests, [](const QuestData* level) {
+            try {
+                RequireLevel(level->ID(), level->_questName);
+                return true;
+            } catch (const Stop&) {
+                return false;
+            }
+        });
     }
 
     /// From the opening narration to the closing one's end. False if the level was left after `mostDeaths`.
@@ -567,14 +608,7 @@ private:
                 port->_portMapData.QuestProgress().LastQuest() == QuestProgression::Completed)
                 continue;
             // A board whose levels are not all built yet cannot roll for the fog.
-            const bool isPlayable = std::ranges::all_of(port->_availableQuests, [](const QuestData* level) {
-                try {
-                    RequireLevel(level->ID(), level->_questName);
-                    return true;
-                } catch (const Stop&) {
-                    return false;
-                }
-            });
+            const bool isPlayable = IsPlayable(*port);
             isAnyPassedBy |= !isPlayable;
             if (!isPlayable) continue;
             if (Ship().PortDocked != id) SailTo(id);

@@ -176,10 +176,11 @@ ZoneTally FightLastZone(const GameOptions& options, const std::function<Loadout(
         throw Error("{}: {}", loadout.name, error.what());
     }
     const Tally& duels = tally.duels;
-    fmt::print("{:24} against the outer reaches' {} enemies: won {:3} of {:3}, losing {:.0f} health in {:.0f} s on "
-               "average; won {} of their {} levels\n",
-               loadout.name, enemies, duels.wins, duels.duels, duels.healthLost / static_cast<float>(duels.duels),
-               duels.seconds / duels.duels, tally.levelsWon, tally.levels);
+    fmt::print(
+        "{:24} against the outer reaches' {} enemies: won {:3} of {:3}, losing {:.0f} health in {:.0f} s on "
+        "average; won {} of their {} levels\n",
+        loadout.name, enemies, duels.wins, duels.duels, duels.healthLost / static_cast<float>(duels.duels),
+        duels.seconds / duels.duels, tally.levelsWon, tally.levels);
     return tally;
 }
 
@@ -190,7 +191,8 @@ void BalanceGear(const GameOptions& options) {
     const ZoneTally strong = FightLastZone(
         options,
         [] {
-            return Loadout{"the middle sea's best", BestGearOf({"levels/rewards/Home", "levels/rewards/Middle"}),
+            return Loadout{"the middle sea's best",
+                           BestGearOf({"levels/rewards/Home", "levels/rewards/Middle"}),
                            {{ComboID::Gunshot, 2}, {ComboID::Critical, 2}}};
         },
         kRounds);
@@ -198,7 +200,8 @@ void BalanceGear(const GameOptions& options) {
         throw Error("starting gear wins more than a third of the last zone's duels");
     if (strong.duels.wins * 4 < strong.duels.duels * 3)
         throw Error("the middle sea's best gear wins fewer than three in four of the last zone's duels");
-    if (weak.levelsWon * 10 > weak.levels) throw Error("starting gear wins more than one in ten of the last zone's levels");
+    if (weak.levelsWon * 10 > weak.levels)
+        throw Error("starting gear wins more than one in ten of the last zone's levels");
     if (strong.levelsWon * 2 < strong.levels)
         throw Error("the middle sea's best gear wins fewer than half of the last zone's levels");
 }
