@@ -133,7 +133,7 @@ TEST_F(ForgeTab, ShowsThePriceAfterCharismaAndForgesOnlyWhatThePurseCovers) {
         EXPECT_EQ(_game.Get<Button>("Forge/Details/Card/Text/Buy/Craft").interactable, gold >= 80) << gold;
     }
     EXPECT_EQ(_game.Get<Label>("Forge/Details/Card/Text/Tags").Text(), "Legendary sword");
-    EXPECT_EQ(_game.Get<Label>("Forge/Details/Card/Text/Stats").Text(), "+6 damage\n+4 charisma\n");
+    EXPECT_EQ(_game.Get<Label>("Forge/Details/Card/Text/Stats").Text(), "+6 damage\n+4 charisma");
 
     // Short by one, nothing happens and the card stays.
     ship.Gold.Variable->SetValue(79);
@@ -169,6 +169,7 @@ TEST(ItemCardText, ReadsTheKindLineThenTheStatsThatAreNotZero) {
     gun._equippedStats = {&luck};
     EXPECT_EQ(ItemCardText::Tags(gun, EquipmentType::Gun), "Legendary gun");
     EXPECT_EQ(ItemCardText::Stats(gun, EquipmentType::Gun), "+4 damage\n+2 luck\n");
+    EXPECT_EQ(ItemCardText::CardStats(gun, EquipmentType::Gun), "+4 damage\n+2 luck");
     HatItem hat;
     hat._data._balance._armor = 3;
     hat._equippedStats = {&charisma};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "beatemup/combat/rules/ComboCard.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/Asset.h"
 #include "engine/render/ModelView.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "items/grid/ItemCardText.h"
+#include "items/quarters/CabinDressing.h"
 #include "items/quarters/CaptainQuarterController.h"
 #include "items/quarters/CaptainQuarterSubmenu.h"
 #include "items/quarters/CaptainQuarterWrapper.h"
@@ -185,6 +187,54 @@ TEST_F(CabinTab, TriesOnWhatIsBrowsedWithOneWeaponDrawnAndPutsItBackAtATabChange
     _game.Get<Toggle>("Quarters/Kinds/GunKind").SetOn(true);
     if (const EquipmentItem* worn = ShipModule::Current()._equipmentManager.EquippedSword(); worn->_prefab)
         EXPECT_EQ(sword.Get<ModelView>()->model, worn->_prefab);
+}
+
+TEST_F(CabinTab, TakesAPoseForEachTabAndDrawsThePistolOnlyForItsOwn) {
+    OwnSwords(1);
+    OpenCabin();
+    Object& sword = *_game.Find("Cabin/Vessa").Find("Sword");
+    Object& gun = *_game.Find("Cabin/Vessa").Find("Gun");
+    const Animator& captain = _game.Get<Animator>("Cabin/Vessa");
+    const struct {
+        const char* kind;
+        const char* state;
+        const char* swordAt;
+        const char* gunAt;
+    } cases[] = {{"GunKind", "Gun", "SwordHipSocket", "LeftHandSocket"},
+                 {"HatKind", "Hat", "RightHandSocket", "GunHipSocket"},
+                 {"SuitKind", "Suit", "RightHandSocket", "GunHipSocket"},
+                 {"GunKind", "Gun", "SwordHipSocket", "LeftHandSocket"},
+                 {"CardKind", "Guard", "RightHandSocket", "GunHipSocket"},
+                 {"StatsKind", "Proud", "RightHandSocket", "GunHipSocket"},
+                 {"SwordKind", "Sword", "RightHandSocket", "GunHipSocket"}};
+    for (const auto& [kind, state, swordAt, gunAt] : cases) {
+        _game.Get<Toggle>(fmt::format("Quarters/Kinds/{}", kind)).SetOn(true);
+        _game.Run(1);
+        EXPECT_EQ(captain.CurrentState().Name(), state) << kind;
+        EXPECT_EQ(sword.Parent()->Name(), swordAt) << kind;
+        EXPECT_EQ(gun.Parent()->Name(), gunAt) << kind;
+    }
+}
+
+TEST_F(CabinTab, ParrotTakesOffFromItsPerchOnAboutOneCallInThree) {
+    int draws = 0;
+    for (int call = 0; call < 3000; ++call) draws += ParrotIdleAnimations::RandomOneThirdChance();
+    EXPECT_GT(draws, 850);
+    EXPECT_LT(draws, 1150);
+
+    // Its idle calls for the draw at the end of each look round, so a minute in the cabin sees it fly.
+    OpenCabin();
+    const Animator& parrot = _game.Get<Animator>("Cabin/Parrot/Flyer");
+    int flights = 0;
+    bool wasFlying = false;
+    for (int step = 0; step < 120; ++step) {
+        _game.Run(0.5f);
+        const bool isFlying = parrot.CurrentState().Is("Fly");
+        flights += isFlying && !wasFlying;
+        wasFlying = isFlying;
+    }
+    EXPECT_GE(flights, 1);
+    EXPECT_LE(flights, 12);
 }
 
 TEST(ItemCardText, ReadsACardsLevelAsItsEffectAndItsRank) {

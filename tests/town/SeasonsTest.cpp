@@ -55,17 +55,20 @@ TEST(Seasons, TheWinterGiverGivesAnItemListedTwiceOnceAndNothingOutOfSeason) {
     }
 }
 
-TEST(Seasons, TownsfolkAndDeckHandsStartTheIdleOfTheirKind) {
+TEST(Seasons, TownsfolkAndDeckHandsStartTheIdleOfTheirKindOrNumber) {
     StartedGame game;
     game.Create(0);
     game.Open(R"({ "name": "Waver", "template": "town/Idler", "with": { "kind": "NPC2" } },
         { "name": "Lookout", "template": "town/Deckhand", "with": { "chore": "LookOut" } },
+        { "name": "Sweeper", "template": "town/Crewman", "with": { "state": 3 } },
         { "name": "Bystander", "template": "town/Idler", "with": { "kind": "none" } })");
     game.Run(1);
     EXPECT_TRUE(game.Get<Animator>("Waver").GetBool("Pirate02"));
     EXPECT_FALSE(game.Get<Animator>("Waver").GetBool("Pirate01"));
     EXPECT_TRUE(game.Get<Animator>("Waver").CurrentState().Is("Wave"));
     EXPECT_TRUE(game.Get<Animator>("Lookout").CurrentState().Is("LookOut"));
+    EXPECT_EQ(game.Get<Animator>("Sweeper").GetInt("State"), 3);
+    EXPECT_TRUE(game.Get<Animator>("Sweeper").CurrentState().Is("Clean"));
     EXPECT_TRUE(game.Get<Animator>("Bystander").CurrentState().Is("Idle"));
 }
 

@@ -37,12 +37,12 @@ protected:
     }
     void TearDown() override { Channel().Clean(); }
 
-    void Open(int lastCheckpoint, const std::string& others = "") {
+    void Open(int lastCheckpoint, const std::string& others = "", int lastStep = 0) {
         _game.Open(R"({ "name": "Overlay", "anchor": "screen",
           "TutorialHighlighter": { "parent": "Shown", "highlight": "Shown/Frame", "wrapper": "town/Hubs/Tutorial",
             "message": "Shown/Message", "nextCheckpoint": "Shown/Next", "blockTap": "Shown/Block", "arrow": "Shown/Arrow",
-            "lastCheckpoint": )" +
-                   std::to_string(lastCheckpoint) + R"( },
+            "lastStep": )" +
+                   std::to_string(lastStep) + R"(, "lastCheckpoint": )" + std::to_string(lastCheckpoint) + R"( },
           "children": [ { "name": "Shown", "anchor": "screen", "children": [
             { "name": "Frame", "size": 100 }, { "name": "Message", "text": "" }, { "name": "Next", "size": 80, "Button": {} },
             { "name": "Block" }, { "name": "Arrow" } ] } ] })" +
@@ -122,6 +122,21 @@ TEST_F(TutorialOverlay, CountsWhileSwitchedOffAndEndsAtTheLastScreen) {
     EXPECT_FALSE(Ship()._finishedTutorial);
 
     Channel()._onStateChange.Raise(true);
+    _game.Frames(3);
+    EXPECT_TRUE(Ship()._finishedTutorial);
+    ASSERT_TRUE(_game.Load(0));
+    EXPECT_TRUE(Ship()._finishedTutorial);
+}
+
+TEST_F(TutorialOverlay, AStepPushedPastTheLastEndsTheTourRatherThanLeavingTheBarLocked) {
+    // Leaving the tavern finishes whatever step is running, so a captain who wanders in at the last step is past it.
+    Ship()._tutorialStep = 10;
+    Open(1013, "", 10);
+    Channel().AddNewTutorialScreen(Screen(101));
+    _game.Frames(3);
+    EXPECT_EQ(ShownId(), 101);
+    Channel()._onStepCompleted.Raise();
+    EXPECT_EQ(Ship()._tutorialStep, 11);
     _game.Frames(3);
     EXPECT_TRUE(Ship()._finishedTutorial);
     ASSERT_TRUE(_game.Load(0));

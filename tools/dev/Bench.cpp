@@ -9,6 +9,7 @@
 #include "dev/FightBot.h"
 #include "dev/Hand.h"
 #include "dev/SavedGame.h"
+#include "dev/Target.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/save/GameManager.h"
+#include "items/forge/ForgeSceneController.h"
+#include "items/quarters/CaptainQuarterController.h"
+#include "ship/menu/AestheticSubmenu.h"
 #include "worldmap/ports/WorldMapPortUI.h"
 #include "worldmap/sailing/NavMeshManager.h"
 #include "worldmap/sailing/WorldMapPortsManager.h"
@@ -178,20 +182,85 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
     return line;
 }
 
+/// The ship's menu in town as a player meets its two rooms: from the tap on a tab that first lays its room over the
+/// town to the first frame drawn with the room in place; and the rebuild of the fullest grid, the paint tab's crests
+/// with every one of them owned.
+void MeasureRooms(const GameOptions& options) {
+    Simulation game(options, "wardrobe.json");
+    LoadFirstSlot(game);
+    OpenScene(game, "TownPirate1");
+    Hand hand(game);
+    const auto drawFrame = [&] {
+        game.Frame(true);
+        Renderer::FinishDrawing();
+    };
+    // Everything before the tap is drawn, so that the tap pays only for what it brings.
+    const auto drawFor = [&](float seconds) {
+        for (float left = seconds; left > 0; left -= Time::Delta()) drawFrame();
+    };
+    const auto tap = [&](const std::string& name) {
+        const std::optional<Vec2> point = Target(name).TouchPoint();
+        if (!point) throw Error("{}", Target(name).Obstacle());
+        hand.Tap(*point, 0);
+    };
+    drawFor(4);
+    tap("#Ship");
+    drawFor(1);
+    const auto open = [&](const std::string& tab, const char* scene, const std::function<bool()>& isLoaded) {
+        Json line = Json::Object();
+        line.Set("scene", scene);
+        const float load = Milliseconds([&] {
+            tap(tab);
+            for (int frames = 0; !isLoaded(); ++frames) {
+                if (frames == 600) throw Error("{} never came", scene);
+                game.Frame();
+            }
+        });
+        const float firstFrame = Milliseconds(drawFrame);
+        line.Set("open_ms", std::round(load + firstFrame));
+        line.Set("load_ms", std::round(load));
+        fmt::print("{}\n", line.Dump());
+        std::fflush(stdout);
+        drawFor(3);
+    };
+    open("\"Cabin\"", CaptainQuarterController::kSceneName, [] { return FindComponent<CaptainQuarterController>(); });
+    open("\"Forge\"", ForgeSceneController::kForgeSceneName, [] { return FindComponent<ForgeSceneController>(); });
+
+    tap("\"Paint\"");
+    drawFor(1);
+    AestheticSubmenu& paint = *FindComponent<AestheticSubmenu>();
+    Json line = Json::Object();
+    line.Set("grid", "crests");
+    // A frame between rebuilds clears away the cells that the last one replaced, as play does.
+    std::vector<float> rebuilds;
+    for (int i = 0; i < 50; ++i) {
+        game.Frame();
+        rebuilds.push_back(Milliseconds([&] {
+            paint.CrestToggleAction(true);
+            Canvas::LayOutAll();
+        }));
+    }
+    std::ranges::sort(rebuilds);
+    line.Set("rebuild_ms_p50", std::round(rebuilds[rebuilds.size() / 2] * 1000) / 1000);
+    line.Set("rebuild_ms_max", std::round(rebuilds.back() * 1000) / 1000);
+    fmt::print("{}\n", line.Dump());
+}
+
 }  // namespace
 
 void Bench(const GameOptions& options, const std::string& only) {
     std::vector<std::string> scenes = MainScenes(options);
     scenes.insert(scenes.end(), {"dev/Arena", "dev/Harbour", "dev/ManyWidgets", std::string(kCrowdScene)});
     std::erase_if(scenes, [&](const std::string& scene) { return scene.find(only) == std::string::npos; });
-    // Any other scene is measured when it is asked for by its whole name.
-    if (scenes.empty()) scenes.push_back(only);
+    // Any other scene is measured when it is asked for by its whole name; "rooms" names the ship menu's rooms.
+    if (scenes.empty() && only != "rooms") scenes.push_back(only);
     for (const std::string& scene : scenes) {
         for (int quality = 0; quality <= Renderer::kTopQuality; ++quality) {
             fmt::print("{}\n", Measure(options, scene, quality).Dump());
             std::fflush(stdout);
         }
     }
+    if (std::string_view("rooms").find(only) != std::string_view::npos) MeasureRooms(options);
 }
 
 }  // namespace Velmora::Dev

@@ -9,6 +9,8 @@
 #include "engine/physics/Queries.h"
 #include "engine/physics/WorldTaps.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelView.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Widget.h"
@@ -46,8 +48,17 @@ std::vector<Vec2> PlacesOf(Object& object, const std::vector<VisibleWidget>& wid
     return places;
 }
 
+/// A widget that takes no touches, nor does anything around it, such as a frame laid over what it points at.
+bool PassesTouches(const Object& object) {
+    for (const Object* it = &object; it; it = it->Parent())
+        if (const Widget* widget = it->Get<Widget>(); widget && !widget->touchable) return true;
+    return false;
+}
+
 bool Reaches(Vec2 point, Object& object) {
     const WidgetHit hit = HitTest(point);
+    // A see-through target is touched through: the finger lands on whatever lies under it.
+    if (hit.widget && object.Get<Widget>() && PassesTouches(object)) return !hit.receiver || hit.interactable;
     if (hit.widget)
         return hit.receiver ? hit.interactable && AreRelated(hit.receiver, object) : AreRelated(hit.widget, object);
     if (object.Get<Widget>()) return !ReceiverOf(&object);
@@ -135,10 +146,13 @@ std::vector<Object*> Target::Visible() const {
 
 std::vector<std::string> Target::Texts() const {
     std::vector<std::string> texts;
-    for (const Object* object : Visible())
+    for (const Object* object : Visible()) {
         for (const VisibleWidget& widget : VisibleWidgets())
             if (widget.object->IsInside(*object) && (widget.object == object || !widget.text.empty()))
                 texts.emplace_back(Trim(widget.text));
+        // A thing in the world reads as the model that it shows, so that a script can tell which one is worn.
+        if (const ModelView* view = object->Get<ModelView>(); view && view->model) texts.push_back(view->model->Name());
+    }
     return texts;
 }
 

@@ -17,6 +17,7 @@
 #include "items/forge/ForgeSceneController.h"
 #include "items/forge/ForgeSubmenu.h"
 #include "items/forge/ForgeWrapper.h"
+#include "items/quarters/CabinDressing.h"
 #include "items/quarters/CaptainQuarterController.h"
 #include "items/quarters/CaptainQuarterSubmenu.h"
 #include "items/quarters/ItemDetailedViewUI.h"
@@ -35,8 +36,9 @@ namespace Velmora {
 void InstallShipMenu(Types& types) {
     types.Add<ShipUI, OverviewSubmenu, StatsDisplay, ShipRename, UpgradesSubmenu, AestheticSubmenu, FreelookView>();
     types.Add<ForgeWrapper, UI::ForgeSubmenu, BlueprintDetailedView, ForgeSceneController, InterpolateTwoTransforms>();
-    types.Add<CaptainQuarterWrapper, UI::CaptainQuarterSubmenu, ItemDetailedViewUI, EquipmentSlot,
-              TooltipEquippedItemUI, StatTooltipOverviewUI, CaptainQuarterController>();
+    types
+        .Add<CaptainQuarterWrapper, UI::CaptainQuarterSubmenu, ItemDetailedViewUI, EquipmentSlot, TooltipEquippedItemUI,
+             StatTooltipOverviewUI, CaptainQuarterController, CameraRevealCaptainQuarter, ParrotIdleAnimations>();
 }
 
 }  // namespace Velmora

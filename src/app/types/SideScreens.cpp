@@ -12,11 +12,13 @@
 #include "ship/menu/AestheticUI.h"
 #include "ship/rules/ShipModule.h"
 #include "town/hub/CameraControllerElements.h"
+#include "town/hub/TownAboard.h"
+#include "town/rules/BuildingClickActions.h"
 
 namespace Velmora {
 
 void InstallSideScreens(Types& types) {
-    types.Add<ForgeUI, BlueprintSlot, Scroll, AestheticUI>();
+    types.Add<ForgeUI, BlueprintSlot, Scroll, AestheticUI, TownAboard>();
 }
 
 }  // namespace Velmora

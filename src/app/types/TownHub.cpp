@@ -36,6 +36,7 @@
 #include "town/rules/RealEventsDatabase.h"
 #include "town/rules/TutorialOverlayWrapper.h"
 #include "town/seasons/HolidayComponents.h"
+#include "town/tavern/ComercialQuestPanel.h"
 
 namespace Velmora {
 

@@ -33,7 +33,7 @@ void BlueprintDetailedView::LoadDetailsView(const Blueprint* blueprint, Equipmen
     const int price = Forge::PriceOf(*blueprint, ship);
     _goldCost->SetText(std::to_string(price));
     _itemTags->SetText(ItemCardText::Tags(item, type));
-    _itemStats->SetText(ItemCardText::Stats(item, type));
+    _itemStats->SetText(ItemCardText::CardStats(item, type));
     switch (item.Rarity()) {
         case ItemRarity::Legendary: _itemBackground->SetSprite(_epicItemSprite); break;
         case ItemRarity::Rare: _itemBackground->SetSprite(_rareItemSprite); break;

@@ -25,6 +25,12 @@ std::string ItemCardText::Stats(const EquipmentItem& item, EquipmentType type) {
     return text;
 }
 
+std::string ItemCardText::CardStats(const EquipmentItem& item, EquipmentType type) {
+    std::string text = Stats(item, type);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
 std::string ItemCardText::ComboStats(const ComboCard& card) {
     if (const auto* critical = dynamic_cast<const CriticalCard*>(&card))
         return fmt::format("Deals {}x sword damage.", critical->LevelData._damageMultiplier / 100);

@@ -15,6 +15,8 @@ struct ItemCardText {
     static std::string Tags(const EquipmentItem& item, EquipmentType type);
     /// The armour or the damage, then luck, charisma and seamanship where they are not 0, a line each.
     static std::string Stats(const EquipmentItem& item, EquipmentType type);
+    /// The same lines for a label: a break after the last would give the card an empty line to find room for.
+    static std::string CardStats(const EquipmentItem& item, EquipmentType type);
     /// What a combo card does at its level: "Deals 2x sword damage." or "Breaks 3 armor points.".
     static std::string ComboStats(const ComboCard& card);
     /// "Epic combo" for rank 3, "Rare combo" for rank 2, and "Common combo" for any other.

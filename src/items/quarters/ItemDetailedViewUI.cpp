@@ -29,7 +29,7 @@ void ItemDetailedViewUI::LoadDetailsView(EquipmentItem* targetItem, EquipmentTyp
     _itemName->SetText(targetItem->Name());
     _itemTags->SetText(ItemCardText::Tags(*targetItem, equipmentType));
     _equipButton->Owner().SetActive(true);
-    _itemStats->SetText(ItemCardText::Stats(*targetItem, equipmentType));
+    _itemStats->SetText(ItemCardText::CardStats(*targetItem, equipmentType));
     const bool epic = targetItem->Rarity() == ItemRarity::Legendary, rare = targetItem->Rarity() == ItemRarity::Rare;
     if (_itemCardImage) _itemCardImage->SetSprite(epic ? _itemCardEpic : rare ? _itemCardRare : _itemCardCommon);
     _itemBackground->SetSprite(epic ? _epicItemSprite : rare ? _rareItemSprite : _commonItemSprite);

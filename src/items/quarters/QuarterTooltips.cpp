@@ -16,7 +16,7 @@ void TooltipEquippedItemUI::LoadToolTip(const EquipmentItem* targetItem, Equipme
     Owner().SetPosition(newRectTransformPosition);
     _itemName->SetText(targetItem->Name());
     _itemTags->SetText(ItemCardText::Tags(*targetItem, equipmentType));
-    _itemStats->SetText(ItemCardText::Stats(*targetItem, equipmentType));
+    _itemStats->SetText(ItemCardText::CardStats(*targetItem, equipmentType));
     const ItemRarity rarity = targetItem->Rarity();
     if (_itemCard)
         _itemCard->SetSprite(rarity == ItemRarity::Legendary ? _itemCardEpic

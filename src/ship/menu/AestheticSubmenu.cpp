@@ -11,6 +11,7 @@
 #include "foundation/widgets/SequenceGlowChanger.h"
 #include "items/grid/ItemGrid.h"
 #include "items/grid/ItemSlot.h"
+#include "ship/menu/AestheticLists.h"
 #include "ship/menu/FirstVisit.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/cosmetics/CosmeticItems.h"
@@ -21,29 +22,10 @@ namespace Velmora {
 namespace {
 
 constexpr int kShipCameraPriority = 11;
-constexpr std::string_view kAnalyticsEvent = "Ship_Aesthetic";
-
-void Raise(EventChannel* channel) {
-    if (channel) channel->Raise();
-}
-
-const char* TypeName(AestheticType type) {
-    switch (type) {
-        case AestheticType::None: return "None";
-        case AestheticType::SailCrest: return "SailCrest";
-        case AestheticType::Figurehead: return "Figurehead";
-        case AestheticType::Railing: return "Railing";
-        case AestheticType::Color: return "Color";
-    }
-    return "None";
-}
-
-template <class T>
-std::vector<Item*> AsItems(const std::vector<T*>& items) {
-    return {items.begin(), items.end()};
-}
 
 }  // namespace
+
+using AestheticLists::Raise;
 
 void AestheticSubmenu::OnStart() {
     _sailColorToggle->onValueChanged.Add(this, &AestheticSubmenu::SailColorToggleAction);
@@ -162,22 +144,12 @@ void AestheticSubmenu::LoadListItems(List list) {
     _currentList = list;
     const ListRule rule = Rule(list);
     int total = 0;
+    _targetList = AestheticLists::Owned(owned, rule.type, rule.part);
     switch (rule.type) {
-        case AestheticType::SailCrest:
-            _targetList = AsItems(owned._sailCrests);
-            total = static_cast<int>(catalogue._sailCrests->sailCrests.size());
-            break;
-        case AestheticType::Figurehead:
-            _targetList = AsItems(owned._figurines);
-            total = static_cast<int>(catalogue._figurines->figurines.size());
-            break;
-        case AestheticType::Railing:
-            _targetList = AsItems(owned._railings);
-            total = static_cast<int>(catalogue._railings->railings.size());
-            break;
-        default:
-            _targetList = AsItems(owned.ExtractAllColors(rule.part));
-            total = catalogue._colors->GetCountOfColorsOfType(rule.part);
+        case AestheticType::SailCrest: total = static_cast<int>(catalogue._sailCrests->sailCrests.size()); break;
+        case AestheticType::Figurehead: total = static_cast<int>(catalogue._figurines->figurines.size()); break;
+        case AestheticType::Railing: total = static_cast<int>(catalogue._railings->railings.size()); break;
+        default: total = catalogue._colors->GetCountOfColorsOfType(rule.part);
     }
     Raise(rule.lowersFrontalSail ? _lowerFrontalSail : _raiseFrontalSail);
     CameraMovingAim::ChangeAim(rule.aim);
@@ -241,8 +213,9 @@ void AestheticSubmenu::AestheticSlotAction(ItemSlot& itemSlotScript, AestheticTy
         aesthetics.PreviewColor(item, targetColor);
         AudioManager::Instance().PlaySound(UISounds::AestheticSelectItem);
     }
-    const std::string parameter = std::string(TypeName(aestheticType)) + std::string(targetColor);
-    Analytics::LogEvent(kAnalyticsEvent, {{parameter, _selectedItem ? _selectedItem->Name() : std::string()}});
+    const std::string parameter = std::string(AestheticLists::TypeName(aestheticType)) + std::string(targetColor);
+    Analytics::LogEvent(AestheticLists::kAnalyticsEvent,
+                        {{parameter, _selectedItem ? _selectedItem->Name() : std::string()}});
 }
 
 void AestheticSubmenu::SetMarkerEquippedItem(std::string_view targetType) {

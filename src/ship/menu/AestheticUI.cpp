@@ -5,37 +5,18 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "foundation/sound/AudioManager.h"
 #include "items/grid/ItemSlot.h"
+#include "ship/menu/AestheticLists.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/cosmetics/CosmeticItems.h"
 #include "town/hub/CameraControllerElements.h"
 #include "town/hub/CameraMovingAim.h"
 
 namespace Velmora {
-namespace {
 
-constexpr std::string_view kAnalyticsEvent = "Ship_Aesthetic";
-
-void Raise(EventChannel* channel) {
-    if (channel) channel->Raise();
-}
-
-const char* TypeName(AestheticType type) {
-    switch (type) {
-        case AestheticType::SailCrest: return "SailCrest";
-        case AestheticType::Figurehead: return "Figurehead";
-        case AestheticType::Railing: return "Railing";
-        default: return "None";
-    }
-}
-
-template <class T>
-std::vector<Item*> AsItems(const std::vector<T*>& items) {
-    return {items.begin(), items.end()};
-}
-
-}  // namespace
+using AestheticLists::Raise;
 
 void AestheticUI::OnStart() {
     if (!_cameraControllerElements) _cameraControllerElements = FindComponent<CameraControllerElements>();
@@ -118,16 +99,6 @@ AestheticUI::ListRule AestheticUI::Rule(List list) const {
     return Rule(List::SailColor);
 }
 
-std::vector<Item*> AestheticUI::Owned(const ListRule& rule) const {
-    const ShipAestheticsLists& owned = ShipModule::Current()._inventory._aesthetics;
-    switch (rule.type) {
-        case AestheticType::SailCrest: return AsItems(owned._sailCrests);
-        case AestheticType::Figurehead: return AsItems(owned._figurines);
-        case AestheticType::Railing: return AsItems(owned._railings);
-        default: return AsItems(owned.ExtractAllColors(rule.part));
-    }
-}
-
 void AestheticUI::LoadList(List list) {
     _currentList = list;
     const ListRule rule = Rule(list);
@@ -136,7 +107,7 @@ void AestheticUI::LoadList(List list) {
     _cameraControllerElements->Ride(rule.track, CameraControllerElements::kCloseUp);
 
     const ShipAestheticsManager& aesthetics = ShipModule::Current().ShipAesthetics;
-    _items = Owned(rule);
+    _items = AestheticLists::Owned(ShipModule::Current()._inventory._aesthetics, rule.type, rule.part);
     _cells.clear();
     _container->DestroyChildren();
     _submenuName->SetText(rule.title);
@@ -154,6 +125,10 @@ void AestheticUI::LoadList(List list) {
         if (const auto* figurehead = dynamic_cast<const FigurineItem*>(item)) slot.SetPaintColor(figurehead->_color);
         _cells.push_back(&slot);
     }
+    // A cell's height and its spacing, for each item, and a margin under the last.
+    Widget& content = Widget::Of(*_container);
+    content.SetSize(
+        {content.GivenSize().x, static_cast<float>(kItemHeight * static_cast<int>(_items.size()) + kListMargin)});
     _listButtons->SetActive(false);
     _backButton->Owner().SetActive(false);
     _itemPanel->SetActive(true);
@@ -175,7 +150,8 @@ void AestheticUI::SlotAction(ItemSlot& slot) {
     _itemName->SetText(item->Name());
     RefreshCheckMarks(rule.part);
     AudioManager::Instance().PlaySound(UISounds::AestheticConfirmItem);
-    if (rule.part.empty()) Analytics::LogEvent(kAnalyticsEvent, {{TypeName(rule.type), item->Name()}});
+    if (rule.part.empty())
+        Analytics::LogEvent(AestheticLists::kAnalyticsEvent, {{AestheticLists::TypeName(rule.type), item->Name()}});
 }
 
 void AestheticUI::RefreshCheckMarks(std::string_view part) {

@@ -24,6 +24,9 @@ class ItemSlot;
 /// column. A tap takes an item at once; nothing is tried on first, and nothing is saved until the game next saves.
 class AestheticUI final : public Component {
 public:
+    static constexpr int kItemHeight = 115;
+    static constexpr int kListMargin = 10;
+
     enum class List { SailColor, CrestColor, HullColor, RailingColor, SailCrest, Figurehead, RailingType };
 
     void LoadList(List list);
@@ -57,7 +60,6 @@ private:
     void OnDisable() override;
 
     ListRule Rule(List list) const;
-    std::vector<Item*> Owned(const ListRule& rule) const;
     void RefreshCheckMarks(std::string_view part);
 
     Ref<Button> _sailColor, _crestColor, _hullColorButton, _railingColorButton, _sailCrestButton, _figurineButton,

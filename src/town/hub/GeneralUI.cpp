@@ -9,6 +9,7 @@
 #include "foundation/sound/AudioManager.h"
 #include "ship/rules/ShipModule.h"
 #include "ship/rules/ports/PortMapData.h"
+#include "town/tavern/ComercialQuestPanel.h"
 #include "town/tutorial/TutorialHighlighter.h"
 
 namespace Velmora {
@@ -34,7 +35,8 @@ void GeneralUI::PlayTownAmbient() {
 
 void GeneralUI::OnEnable() {
     PlayTownAmbient();
-    _ship->module.comercialQuestManager.AttemptToGenerateQuest(_ship->module);
+    if (_ship->module.comercialQuestManager.AttemptToGenerateQuest(_ship->module) && _comercialQuestDelevery)
+        _comercialQuestDelevery->LoadQuest();
 }
 
 void GeneralUI::OnStart() {

@@ -10,6 +10,7 @@ class VirtualCamera;
 
 namespace Velmora {
 
+class QuestDeleveryUI;
 class ShipScriptableObject;
 
 /// The root of the town's interface: its menus, the purse, and what happens whenever the town is shown.
@@ -28,7 +29,7 @@ public:
     void TransferToCharacterSpawnLocation(int pathIndex);
 
     VELMORA_FIELDS(_ship, _mainMenu, _tavernMenu, _marketPlaceMenu, _shipMenu, _dockMenu, _navbar, _gold,
-                   _virtualCamera, _smoothPath)
+                   _virtualCamera, _smoothPath, _comercialQuestDelevery)
     VELMORA_HANDLERS(UpdateGold, TransferToSubMenu, SwapMenus, SwapMenusAndPlaceCamera,
                      TransferToCharacterSpawnLocation)
 
@@ -40,6 +41,8 @@ public:
     Ref<Object> _dockMenu;
     Ref<Object> _navbar;
     Ref<DollyTrack> _smoothPath;
+    /// The tavern's cargo tab, told whenever the port makes a new offer.
+    Ref<QuestDeleveryUI> _comercialQuestDelevery;
 
 private:
     void OnEnable() override;

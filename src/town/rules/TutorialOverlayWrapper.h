@@ -23,6 +23,8 @@ struct TutorialScreen {
     Vec2 _scaleFactor{1};
     /// Where the next step starts, if this screen finishes one.
     int _targetCheckpoint = 1;
+    /// What it points at is on the screen; while it is not, the ring is not shown, only the note.
+    bool _shown = true;
 };
 
 /// Where screens report what the player did, and where the tutorial's overlay finds what to point at.

@@ -167,6 +167,7 @@ void QuestDeleveryUI::OnCreate() {
 }
 
 void QuestDeleveryUI::LoadQuest() {
+    _portRef = &Ship().DockedPort();
     if (std::optional<ComercialQuestData> contract = ContractAtPort())
         _comercialQuestPanel->SetReferenceToQuest(std::move(*contract));
 }

@@ -17,6 +17,7 @@ class Label;
 namespace Velmora {
 
 class ComercialQuestAcceptUI;
+class PortMapData;
 class TavernUI;
 
 /// One contract of the port the ship is in: its terms, and the buttons that answer or fulfil it.
@@ -86,6 +87,8 @@ private:
     Ref<Button> _backButton;
     std::string _availableQuestMessage, _unavailableQuestMessage;
     Color _disabledColor, _enabledColor;
+    /// The port whose contract was last picked.
+    const PortMapData* _portRef = nullptr;
 };
 
 }  // namespace Velmora

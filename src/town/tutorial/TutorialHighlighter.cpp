@@ -13,6 +13,14 @@
 #include "town/rules/TutorialOverlayWrapper.h"
 
 namespace Velmora {
+namespace {
+
+/// The note's margin below it and above it, and the top bar.
+constexpr float kNoteClearance = 24 + 24 + 96;
+/// Between the ring and its arrow.
+constexpr float kArrowGap = 4;
+
+}  // namespace
 
 void TutorialHighlighter::LoadOverlay() {
     const Stage& stage = Global<Stage>();
@@ -65,17 +73,27 @@ void TutorialHighlighter::SetCurrentTutorialScreen(std::shared_ptr<TutorialScree
     if (_nextCheckpoint) _nextCheckpoint->Owner().SetActive(informs);
     if (_blockTap) _blockTap->SetActive(informs);
     if (_arrow) _arrow->SetActive(!informs);
+    ShowRing(_currentTutorialScreen->_shown);
+    // Placed at once, so that the ring is never seen for a moment where the last screen left it.
+    SetHighlightTransform(Vec2(_currentTutorialScreen->_position));
     _parent->SetActive(true);
 }
 
 void TutorialHighlighter::OnStep() {
     if (!_isEnabled) return;
+    if (_lastStep > 0 && _ship->_tutorialStep > _lastStep) return EndTutorial();
     if (!_currentTutorialScreen) {
         SetCurrentTutorialScreen(ObtainTutorialScreen());
         return;
     }
     SetHighlightTransform(Vec2(_currentTutorialScreen->_position));
+    ShowRing(_currentTutorialScreen->_shown);
     CheckEndTutorial();
+}
+
+void TutorialHighlighter::ShowRing(bool shown) {
+    if (_highlight) _highlight->SetActive(shown);
+    if (_arrow) _arrow->SetActive(shown && !_currentTutorialScreen->_noAction);
 }
 
 void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {
@@ -83,6 +101,31 @@ void TutorialHighlighter::SetHighlightTransform(Vec2 newPosition) {
     Object* const parent = _highlight->Parent();
     const std::optional<Vec2> local = parent ? Widget::Of(*parent).FromScreen(newPosition) : std::nullopt;
     _highlight->SetLocalPosition(Vec3(local.value_or(newPosition), 0));
+    PlaceArrow(local.value_or(newPosition));
+    KeepNoteClear(newPosition);
+}
+
+void TutorialHighlighter::PlaceArrow(Vec2 spot) {
+    // An arrow inside the ring moves with it; one beside it points in from the side with room.
+    if (!_arrow || _arrow->Parent() != _highlight->Parent() || !_arrow->Parent()) return;
+    const float halfRing = Widget::Of(*_highlight).Size().x * _highlight->LocalScale().x / 2;
+    const float halfArrow = Widget::Of(*_arrow).Size().x / 2;
+    const Rect& screen = Widget::Of(*_arrow->Parent()).LocalRect();
+    const bool fromTheLeft = spot.x - halfRing - 2 * halfArrow - kArrowGap >= screen.min.x;
+    const float reach = halfRing + halfArrow + kArrowGap;
+    _arrow->SetLocalPosition(Vec3(spot.x + (fromTheLeft ? -reach : reach), spot.y, 0));
+    _arrow->SetLocalRotation(FromEuler(Vec3(0, 0, fromTheLeft ? 0 : 180)));
+}
+
+void TutorialHighlighter::KeepNoteClear(Vec2 spot) {
+    Object* const note = _message ? _message->Owner().Parent() : nullptr;
+    if (!note || note == _parent.Get()) return;
+    const Widget& screen = Widget::Of(*_parent);
+    Widget& box = Widget::Of(*note);
+    const bool low = spot.y < screen.ScreenRect().Centre().y;
+    // Up to just below the top bar, which the tour points at only from the lower half's side.
+    const float lift = screen.Size().y - box.Size().y - kNoteClearance;
+    box.SetOffset(Vec2(0, low ? lift : 0));
 }
 
 void TutorialHighlighter::NextCheckpointAction() {
@@ -105,7 +148,10 @@ void TutorialHighlighter::OnStepCompletedAction() {
 }
 
 void TutorialHighlighter::CheckEndTutorial() {
-    if (_lastCheckpoint != GetCurrentTutorialScreenId()) return;
+    if (_lastCheckpoint == GetCurrentTutorialScreenId()) EndTutorial();
+}
+
+void TutorialHighlighter::EndTutorial() {
     _ship->_finishedTutorial = true;
     ShipModule::SaveData();
     Global<Stage>().Unload(kSceneName);

@@ -38,13 +38,18 @@ public:
     void SetCurrentTutorialScreen(std::shared_ptr<TutorialScreen> screen);
 
     VELMORA_FIELDS(_parent, _highlight, _wrapper, _message, _nextCheckpoint, _raycasterBlocker, _blockTap, _arrow,
-                   _lastCheckpoint)
+                   _lastCheckpoint, _lastStep)
 
 private:
     void OnStart() override;
     void OnDestroy() override;
     void OnStep() override;
     void NextCheckpointAction();
+    void EndTutorial();
+    /// Puts the note at the top of the screen while the spot is in its lower half.
+    void KeepNoteClear(Vec2 spot);
+    void PlaceArrow(Vec2 spot);
+    void ShowRing(bool shown);
 
     Ref<Object> _parent, _highlight;
     TutorialOverlayWrapper* _wrapper = nullptr;
@@ -52,6 +57,9 @@ private:
     Ref<Button> _nextCheckpoint;
     Ref<Object> _raycasterBlocker, _blockTap, _arrow;
     int _lastCheckpoint = 0;
+    /// A step that a way out of the tavern or the dock pushes past this one ends the tour too, since no screen of it
+    /// would ever be shown and the top bar would stay locked. 0 leaves only `_lastCheckpoint`.
+    int _lastStep = 0;
     std::shared_ptr<TutorialScreen> _currentTutorialScreen;
     bool _isEnabled = false;
     ShipModule* _ship = nullptr;

@@ -30,6 +30,15 @@ void TutorialRegister::OnUpdate() {
     if (_continuousUpdate) UpdatePosition();
 }
 
+void TutorialRegister::OnEnable() {
+    if (_tutorialScreen) _tutorialScreen->_shown = true;
+}
+
+void TutorialRegister::OnDisable() {
+    // A menu left half done keeps its screen, but the ring must not point at where it was.
+    if (_tutorialScreen) _tutorialScreen->_shown = false;
+}
+
 void TutorialRegister::OnDestroy() {
     // Every screen goes, not only this one: the overlay looks them up again as the next scene registers its own.
     if (_tutorialOverlayWrapper) _tutorialOverlayWrapper->Clean();

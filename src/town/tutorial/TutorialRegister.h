@@ -32,6 +32,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     Vec3 CurrentPosition() const;
 

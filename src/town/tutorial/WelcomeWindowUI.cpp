@@ -10,8 +10,7 @@ namespace Velmora {
 void WelcomeWindowUI::OnStart() {
     _continueBtn->onClick.Add(this, &WelcomeWindowUI::ContinueBtnAction);
     _skipTutorialBtn->onClick.Add(this, &WelcomeWindowUI::SkipTutorialBtnAction);
-    // Until the tour can be given, the window offers only the way past it.
-    if (_dontSkipTutorialBtn) _dontSkipTutorialBtn->onClick.Add(this, &WelcomeWindowUI::DontSkipTutorialBtnAction);
+    _dontSkipTutorialBtn->onClick.Add(this, &WelcomeWindowUI::DontSkipTutorialBtnAction);
 }
 
 void WelcomeWindowUI::ContinueBtnAction() {

@@ -114,10 +114,7 @@ void MarketQuantityPanel::ConfirmTrade() {
 }
 
 void MarketQuantityPanel::ConfirmBuy() {
-    if (_currentActionType != kBuy) {
-        if (_currentActionType != kSell) ShipModule::SaveData();
-        return;
-    }
+    if (_currentActionType != kBuy) return ShipModule::SaveData();
     ShipModule& ship = _ship->module;
     // The purse is held against what is paid, the whole gold, as in the town's market.
     const int price = Truncate(_finalPriceForConfirm);
