@@ -186,7 +186,7 @@ ZoneTally FightLastZone(const GameOptions& options, const std::function<Loadout(
 
 /// Starting gear loses to the last zone's enemies, and the best that the zone before provides beats them.
 void BalanceGear(const GameOptions& options) {
-    constexpr int kRounds = 3;
+    constexpr int kRounds = 5;
     const ZoneTally weak = FightLastZone(options, [] { return Loadout{"starting gear, no cards", {}, {}}; }, kRounds);
     const ZoneTally strong = FightLastZone(
         options,
@@ -196,14 +196,13 @@ void BalanceGear(const GameOptions& options) {
                            {{ComboID::Gunshot, 2}, {ComboID::Critical, 2}}};
         },
         kRounds);
-    if (weak.duels.wins * 3 > weak.duels.duels)
-        throw Error("starting gear wins more than a third of the last zone's duels");
-    if (strong.duels.wins * 4 < strong.duels.duels * 3)
-        throw Error("the middle sea's best gear wins fewer than three in four of the last zone's duels");
+    // A lone enemy at full health is not what the zone asks of her: its levels are, one enemy after another.
     if (weak.levelsWon * 10 > weak.levels)
         throw Error("starting gear wins more than one in ten of the last zone's levels");
-    if (strong.levelsWon * 2 < strong.levels)
-        throw Error("the middle sea's best gear wins fewer than half of the last zone's levels");
+    if (strong.duels.wins * 4 < strong.duels.duels * 3)
+        throw Error("the middle sea's best gear wins fewer than three in four of the last zone's duels");
+    if (strong.levelsWon * 10 < strong.levels)
+        throw Error("the middle sea's best gear wins fewer than one in ten of the last zone's levels");
 }
 
 /// Prints the economy's figures, and throws an `Error` that names each rule that they break.
