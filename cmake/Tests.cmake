@@ -20,6 +20,10 @@ add_test(NAME duels/balance COMMAND velmora-dev balance)
 add_test(NAME duels/all COMMAND velmora-dev duels --count 500)
 set_tests_properties(duels/balance duels/all PROPERTIES LABELS release-only)
 
+# A whole new game by touch, on one seed. The simulated clock runs as fast as the frames can be made.
+add_test(NAME campaign COMMAND velmora-dev campaign --seed 1)
+set_tests_properties(campaign PROPERTIES LABELS release-only TIMEOUT 900)
+
 # The recogniser against made-up strokes of the combo signs, dots, scribbles and other shapes.
 add_test(NAME gesture/strokes COMMAND ${CMAKE_COMMAND} -DDEV=$<TARGET_FILE:velmora-dev>
     -DSTROKES=${PROJECT_SOURCE_DIR}/tests/engine/gesture/strokes -P ${PROJECT_SOURCE_DIR}/cmake/GestureRates.cmake)

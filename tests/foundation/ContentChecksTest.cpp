@@ -4,6 +4,7 @@
 #include "beatemup/level/rules/QuestData.h"
 #include "engine/scene/ContentChecks.h"
 #include "foundation/save/PlayerProgress.h"
+#include "foundation/services/PlayServices.h"
 #include "items/rules/Blueprint.h"
 #include "items/rules/BlueprintDataBase.h"
 #include "ship/rules/ShipModule.h"
@@ -11,6 +12,7 @@
 #include "ship/rules/trade/SO_TownResources.h"
 #include "support/TestGame.h"
 #include "town/rules/GuideQuestData.h"
+#include "town/rules/QuestChecks.h"
 #include "worldmap/rules/SO_Fog.h"
 
 namespace Velmora {
@@ -30,6 +32,26 @@ std::string FaultsOf(std::string_view name, const std::function<void(ShipModule&
         LogError("{}", error.what());
     }
     return game.TakeErrors();
+}
+
+template <class T>
+T& Named(const std::vector<T*>& all, const std::string& name) {
+    const auto found = std::ranges::find(all, name, &T::AssetName);
+    if (found == all.end()) throw Error("there is no {}", name);
+    return **found;
+}
+
+SO_FogPiece& Piece(std::string_view name) {
+    return Named(SO_Fog::Instance().fogPieces, fmt::format("worldmap/fog/{}", name));
+}
+
+LevelReward& Reward(std::string_view name) {
+    return Named(Assets::All<LevelReward>(), fmt::format("levels/rewards/{}", name));
+}
+
+Engine::Achievement& Achievement(std::string_view id) {
+    std::vector<Engine::Achievement>& all = Assets::All<AchievementCatalogue>().front()->_achievements;
+    return *std::ranges::find(all, id, &Engine::Achievement::id);
 }
 
 SO_Port& Port(ShipModule& ship, PortNames id) {
@@ -109,12 +131,80 @@ TEST(ContentChecks, EachRuleOfTheDataCatchesItsFault) {
          "has more containers than can be shown"},
         {"new game", [](ShipModule&) { Assets::All<SO_NewUser>().front()->_playerNew._dockedPort = Taiwan; },
          "is not docked at the starting port"},
+        {"every chapter's town uncovers", [](ShipModule&) { Piece("Home/SeaWall")._group = SO_Fog::_kMaxGroupCount; },
+         "can leave the town of town/Story/BlackMarket under worldmap/fog/Home/SeaWall"},
+        // The rolls may open the Weavers first, whose ports offer nothing, when no port has a level to win again.
+        {"every chapter's town uncovers",
+         [](ShipModule& ship) {
+             for (const PortNames port : {Sloop_Moor, Almo_Helm}) Port(ship, port)._availableQuests.clear();
+         },
+         "can leave the town of town/Story/ShipGraveyard under worldmap/fog/Middle/Doldrums"},
+        {"every item has a source",
+         [](ShipModule&) {
+             for (LevelReward* reward : Assets::All<LevelReward>())
+                 std::erase_if(reward->_chestItems._itemBlueprints._epicBlueprints._swords,
+                               [](const Blueprint* sword) { return sword->AssetName().ends_with("KrakensBane"); });
+         },
+         "blueprints/Swords/KrakensBane can never be had"},
+        {"every item has a source",
+         [](ShipModule&) {
+             for (LevelReward* reward : Assets::All<LevelReward>())
+                 reward->_chestItems._chestItemsToUse._useAestheticsItems &=
+                     !reward->AssetName().starts_with("levels/rewards/Outer");
+         },
+         "cosmetics/Colors/Gold can never be had"},
+        // The rare band lies behind the common one, so the roll never reaches it.
+        {"every item has a source",
+         [](ShipModule&) {
+             for (LevelReward* reward : Assets::All<LevelReward>())
+                 if (reward->AssetName().starts_with("levels/rewards/Home"))
+                     reward->_chestItems._itemBlueprints._rareBlueprints._resultStat = {0, 50};
+         },
+         "blueprints/Hats/OClover can never be had"},
+        {"every item has a source", [](ShipModule&) { Reward("Outer/ColonistMansion")._comboCardReward = nullptr; },
+         "the Gunshot combo has 3 levels, and the levels grant it 2 times"},
+        {"a gunshot card before armour", [](ShipModule&) { Reward("Home/RuinedCastle")._comboCardReward = nullptr; },
+         "levels/Story/ShipGraveyard sends armour before any chapter grants a gunshot card"},
+        {"achievements within reach", [](ShipModule&) { Achievement("achievement_cartographer").steps = 13; },
+         "achievement_cartographer asks for 13 steps, and a game offers 12"},
+        {"achievements within reach", [](ShipModule&) { Achievement("achievement_barque").steps = 4; },
+         "achievement_barque asks for 4 steps, and a game offers 3"},
     };
     for (const auto& [check, spoil, fault] : cases) {
         EXPECT_EQ(FaultsOf(check, [](ShipModule&) {}), "") << check;
         const std::string faults = FaultsOf(check, spoil);
         EXPECT_NE(faults.find(fault), std::string::npos) << check << ": " << faults;
     }
+}
+
+TEST(ContentChecks, TheWinterGiftsAreTheFestiveItemsOnlySource) {
+    TestGame game({{"templates/town/WinterCard.json",
+                    R"({ "name": "WinterCard", "ItemGiverHoliday": { "items": ["items/Hats/WhitebeardsHat"] } })"}});
+    for (const ContentChecks::Check& check : Global<ContentChecks>().all)
+        if (check.name == "every item has a source" || check.name == "achievements within reach") check.run();
+    const std::string errors = game.TakeErrors();
+    for (const char* fault : {"items/Guns/Sugar can never be had", "blueprints/Guns/Sugar can never be had",
+                              "achievement_christmas_special asks for 1 steps, and a game offers 0"})
+        EXPECT_NE(errors.find(fault), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("WhitebeardsHat"), std::string::npos) << errors;
+}
+
+TEST(ContentChecks, FogLeavesCoveredOnlyWhatSomeRunOfRollsCan) {
+    using Piece = FogPlan::Piece;
+    const struct {
+        std::string_view what;
+        FogPlan plan;
+        std::vector<int> covered;
+    } cases[] = {
+        // The last open port's last level always opens the next piece.
+        {"ports of one level", {{Piece{0, {1, 1, 1}}, Piece{1, {1}}, Piece{2, {1, 1}}}}, {}},
+        // The rolls may open the empty piece with the last sure roll, and nothing is left to win.
+        {"an empty piece", {{Piece{0, {1, 1}}, Piece{1, {0}}, Piece{1, {1}}, Piece{2, {1}}}}, {2, 3}},
+        // A port with a second level may win its last again, and a roll with no port left to win is sure.
+        {"an empty piece and a second level", {{Piece{0, {1, 2}}, Piece{1, {0}}, Piece{1, {1}}, Piece{2, {1}}}}, {}},
+        {"a group that never opens", {{Piece{0, {1}}, Piece{SO_Fog::_kMaxGroupCount, {1}}}}, {1}},
+    };
+    for (const auto& [what, plan, covered] : cases) EXPECT_EQ(PiecesThatMayStayCovered(plan), covered) << what;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ void Memory(const GameOptions& options, int changes);
 /// Prints a line for each personality and style of play.
 void Duels(const GameOptions& options, int count, const std::string& only);
 void Balance(const GameOptions& options);
+/// Prints a line for each chapter, then "finished", or where it stopped for want of a level or its route: for each of
+/// `runs` games, on the seeds from the options' seed on.
+void PlayCampaigns(const GameOptions& options, int runs);
 /// Prints the id that each drawing in the file matches, or "-".
 void MatchGestures(const Path& file);
 

@@ -88,6 +88,10 @@ void Script::Run(std::string_view line) {
     (this->*step.run)(arguments);
 }
 
+void Script::ReleaseFingers() {
+    for (const auto& [target, finger] : std::exchange(_fingers, {})) _hand.Release(finger);
+}
+
 Vec2 Script::Reach(const std::string& name) {
     // A panel slides in and a camera glides; something that never rests is touched where it is after a moment.
     constexpr int kPatienceFrames = 30;

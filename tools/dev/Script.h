@@ -20,6 +20,8 @@ public:
 
     /// Throws an `Error` that says why the step failed.
     void Run(std::string_view line);
+    /// Lifts the fingers that `press` steps left down, as after a step that failed.
+    void ReleaseFingers();
 
 private:
     struct Step {

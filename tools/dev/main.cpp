@@ -46,6 +46,10 @@ int main(int argc, char** argv) try {
     monkey->add_option("--minutes", minutes, "Game time in all (1)")->check(CLI::PositiveNumber);
     monkey->add_option("--save", save, "The slot to start from: a file of tests/saves/, or a path (town.json)");
     command("bench", "Prints load and frame times for each scene and quality level", [&] { Bench(options, only); });
+    int runs = 1;
+    command("campaign", "Plays a new game to the last narration by touch alone", [&] { PlayCampaigns(options, runs); })
+        ->add_option("--runs", runs, "Games in all, on the seeds from --seed on (1)")
+        ->check(CLI::PositiveNumber);
     int changes = 200;
     command("memory", "Changes scene again and again and checks that memory stays level",
             [&] { Memory(options, changes); })

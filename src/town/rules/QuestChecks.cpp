@@ -143,6 +143,7 @@ void AddQuestChecks(ContentChecks& checks) {
     checks.Add("story", CheckStory);
     checks.Add("contracts", CheckContracts);
     checks.Add("guide quests", CheckGuideQuests);
+    AddCampaignChecks(checks);
 }
 
 }  // namespace Velmora
