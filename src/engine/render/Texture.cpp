@@ -47,6 +47,9 @@ Bitmap HalvedInSize(const Bitmap& level) {
                 const auto row = [&](int y) {
                     return Lerp<float>(level.At(left, y)[channel], level.At(right, y)[channel], further);
                 };
+                // A blend of bytes is never negative, so adding a half rounds it as lround would, at a library
+                // call less for each channel: that call would double the cost of a page's levels as it loads.
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 out[channel] = static_cast<std::uint8_t>(Lerp(row(top), row(bottom), lower) + 0.5f);
             }
         }
