@@ -117,6 +117,7 @@ std::vector<std::string> RunBakers(const std::vector<Baker>& bakers, const Folde
 
 std::string RunProgram(const std::vector<std::string>& arguments) {
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
     words.push_back(nullptr);
 

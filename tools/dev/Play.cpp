@@ -25,10 +25,11 @@ void Follow(std::istream& lines, const std::string& source, Script& script, bool
         try {
             script.Run(line);
         } catch (const std::exception& error) {
-            if (answers) std::cout << "failed: " << error.what() << std::endl;
+            if (answers) std::cout << "failed: " << error.what() << '\n' << std::flush;
             throw Error("{}:{}: {}: {}", source, number, Trim(line), error.what());
         }
-        if (answers) std::cout << "ok" << std::endl;
+        // A reader waits for each answer before it sends the next line.
+        if (answers) std::cout << "ok\n" << std::flush;
     }
 }
 

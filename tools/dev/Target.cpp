@@ -73,8 +73,9 @@ bool Reaches(Vec2 point, Object& object) {
 
 float ParseNumber(std::string_view word) {
     float value = 0;
-    const char* const end = word.data() + word.size();
-    if (word.empty() || std::from_chars(word.data(), end, value).ptr != end) throw Error("{} is not a number", word);
+    const char* const begin = word.data();
+    const char* const end = begin + word.size();
+    if (word.empty() || std::from_chars(begin, end, value).ptr != end) throw Error("{} is not a number", word);
     return value;
 }
 

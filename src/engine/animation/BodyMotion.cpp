@@ -25,6 +25,7 @@ Quat AsRotation(Vec4 numbers) {
 BodyMotion::BodyMotion(const Rig& rig, const std::vector<Key>& keys, Vec3 velocity, bool loops)
     : _rig(&rig), _velocity(velocity) {
     std::vector<Track::Key> rows;
+    rows.reserve(keys.size());
     for (const Key& key : keys)
         rows.push_back({key.time, key.ease, ColumnsOf(key, rows.empty() ? nullptr : &rows.back().values)});
     _track = Track(std::move(rows), loops);

@@ -19,7 +19,7 @@ Object* Descend(Object& root, std::string_view path) {
     return path.empty() ? &root : root.Find(path);
 }
 
-Writer ObjectWriter(Ref<Object> object, std::string_view property, Kind kind) {
+Writer ObjectWriter(const Ref<Object>& object, std::string_view property, Kind kind) {
     const auto writer = [object](auto write) -> Writer {
         return [=](Vec4 value) {
             if (object) write(*object, value);

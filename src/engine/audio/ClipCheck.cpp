@@ -24,6 +24,7 @@ int PeakOf(const Path& file) {
 void CheckClips(const Path& folder) {
     const std::vector<Path> files = ListFiles(folder, ".ogg");
     std::vector<std::future<int>> peaks;
+    peaks.reserve(files.size());
     for (const Path& file : files) peaks.push_back(std::async(std::launch::async, PeakOf, file));
     for (size_t i = 0; i < files.size(); ++i) {
         const int peak = peaks[i].get();

@@ -56,7 +56,9 @@ public:
         return std::ranges::none_of(_listeners, [](const auto& listener) { return listener->owner.Target(); });
     }
 
-    void Raise(Args... args) const {
+    // The arguments are copies, as the listeners are: a listener may change or destroy what was raised, and the
+    // listeners after it still hear the value as it was.
+    void Raise(Args... args) const {  // NOLINT(performance-unnecessary-value-param)
         for (const auto snapshot = _listeners; const auto& listener : snapshot)
             if (listener->owner.Target()) listener->call(args...);
     }
@@ -83,7 +85,7 @@ private:
         if constexpr (std::is_invocable_v<Callback&, Args...>)
             return callback;
         else
-            return [callback = std::move(callback)](Args...) mutable { callback(); };
+            return [callback = std::move(callback)](const Args&...) mutable { callback(); };
     }
 
     void RemoveIf(const auto& condition) {

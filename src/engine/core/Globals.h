@@ -26,7 +26,8 @@ public:
     static T& At(size_t slot, const auto& make) {
         if (_current && slot < _current->_values.size() && _current->_values[slot])
             return *static_cast<T*>(_current->_values[slot].get());
-        return *static_cast<T*>(Store(slot, {make(), Deleter([](void* value) { delete static_cast<T*>(value); })}));
+        return *static_cast<T*>(
+            Store(slot, {static_cast<void*>(make()), Deleter([](void* value) { delete static_cast<T*>(value); })}));
     }
 
 private:

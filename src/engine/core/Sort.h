@@ -12,9 +12,11 @@ namespace Velmora::Engine {
 template <class T, class KeyOf>
 void SortBy(std::vector<T>& elements, KeyOf keyOf) {
     std::vector<std::pair<std::remove_cvref_t<std::invoke_result_t<KeyOf, T&>>, size_t>> order;
+    order.reserve(elements.size());
     for (T& element : elements) order.emplace_back(std::invoke(keyOf, element), order.size());
     std::ranges::sort(order);
     std::vector<T> sorted;
+    sorted.reserve(order.size());
     for (const auto& [key, index] : order) sorted.push_back(std::move(elements[index]));
     elements = std::move(sorted);
 }

@@ -19,6 +19,7 @@ int Detail::ReadEnum(const Json& json, const std::vector<EnumEntry>& entries, Di
         if (entry.name == json.Text()) return entry.value;
 
     std::vector<std::string_view> names;
+    names.reserve(entries.size());
     for (const EnumEntry& entry : entries) names.push_back(entry.name);
     json.Fail("\"{}\" is none of {}", json.Text(), fmt::join(names, ", "));
 }
@@ -49,6 +50,7 @@ void FieldList::Read(const Json& object, const ReadContext& context) const {
             field->read(member, field->value, context);
         } else if (context.dialect == Dialect::Content) {
             std::vector<std::string_view> names;
+            names.reserve(_fields.size());
             for (const Field& known : _fields) names.push_back(known.name);
             member.Fail("unknown field; known here are: {}", fmt::join(names, ", "));
         }

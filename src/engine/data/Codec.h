@@ -103,7 +103,7 @@ class FieldList {
 public:
     template <class... T>
     void Add([[maybe_unused]] std::string_view names, T&... values) {
-        (_fields.push_back({Detail::NextName(names), &values, &ReadAs<T>, &TargetAs<T>}), ...);
+        (_fields.push_back({Detail::NextName(names), static_cast<void*>(&values), &ReadAs<T>, &TargetAs<T>}), ...);
     }
 
     const Field* Find(std::string_view key, Dialect dialect = Dialect::Content) const;

@@ -89,6 +89,7 @@ const std::vector<Json>& Json::Members() const {
 std::vector<const Json*> Json::OneOrMany() const {
     if (!IsArray()) return {this};
     std::vector<const Json*> values;
+    values.reserve(_children.size());
     for (const Json& element : _children) values.push_back(&element);
     return values;
 }

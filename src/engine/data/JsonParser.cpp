@@ -32,7 +32,8 @@ public:
     explicit JsonParser(std::string source) : _source(std::make_shared<const std::string>(std::move(source))) {}
 
     Json Run(std::string_view text) {
-        const LineCountingIterator begin{text.data(), &_line}, end{text.data() + text.size(), &_line};
+        const LineCountingIterator begin{std::to_address(text.begin()), &_line},
+            end{std::to_address(text.end()), &_line};
         nlohmann::json::sax_parse(begin, end, this, nlohmann::json::input_format_t::json, true, true);
         return std::move(_root);
     }

@@ -87,7 +87,7 @@ template <class T>
 struct Codec<T*> {
     static void Read(const Json& json, T*& value, const ReadContext&) {
         using Plain = std::remove_const_t<T>;
-        static_assert(sizeof(T) > 0, "include the header of what this field points to");
+        static_assert(requires { sizeof(T); }, "include the header of what this field points to");
         if (json.IsNull()) {
             value = nullptr;
         } else if constexpr (std::is_base_of_v<Asset, T>) {

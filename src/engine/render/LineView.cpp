@@ -23,9 +23,11 @@ std::vector<DebugLine>& CurrentDebugLines() {
 void LineView::Paint(Painter& painter) const {
     if (points.size() < 2) return;
     std::vector<Vec3> corners;
+    corners.reserve(points.size());
     for (const Vec3 point : points) corners.push_back(inWorldSpace ? point : Owner().ToWorld(point));
     if (dash > 0) return PaintDashes(painter, corners);
     std::vector<Painter::Knot> knots;
+    knots.reserve(corners.size());
     for (const Vec3 corner : corners) knots.push_back({corner, width, color, knots.size() / (corners.size() - 1.0f)});
     painter.Ribbon(sprite, knots, flat);
 }

@@ -75,6 +75,7 @@ std::unique_ptr<Object> Object::Detach() {
 
 std::vector<Object*> Object::Children() const {
     std::vector<Object*> children;
+    children.reserve(_children.size());
     for (const auto& child : _children) children.push_back(child.get());
     return children;
 }

@@ -41,7 +41,9 @@ struct Codec<Event<Args...>> {
     static void Read(const Json& json, Event<Args...>& event, const ReadContext& context) {
         if constexpr (sizeof...(Args) == 1) {
             for (const auto& call : Detail::ResolveCalls(json, context, typeid(Args)...))
-                event.Add(call.target, [handler = call.handler](const Args&... argument) { handler(&argument...); });
+                event.Add(call.target, [handler = call.handler](const Args&... argument) {
+                    handler(static_cast<const void*>(&argument)...);
+                });
         } else {
             for (const auto& call : Detail::ResolveCalls(json, context, typeid(void)))
                 event.Add(call.target, [handler = call.handler] { handler(nullptr); });

@@ -39,11 +39,12 @@ private:
 
     bool ApplyTag(std::string_view tag) {
         const std::string_view value = tag.substr(tag.find('=') + 1);
-        if (tag == (_isLiteral ? "/noparse" : "noparse"))
+        if (tag == (_isLiteral ? "/noparse" : "noparse")) {
             _isLiteral = !_isLiteral;
-        else if (_isLiteral)
-            return false;
-        else if (tag == "b" || tag == "/b")
+            return true;
+        }
+        if (_isLiteral) return false;  // Between noparse tags every other tag is shown as it is written.
+        if (tag == "b" || tag == "/b")
             _isBold = tag == "b";
         else if (tag == "/color")
             _colors.resize(std::max<size_t>(_colors.size(), 1) - 1);

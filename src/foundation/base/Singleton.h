@@ -8,6 +8,7 @@
 
 // Three ways for a manager to have one instance. The game runs on one thread: the locks of the first two only keep a
 // lookup whole should another thread ever ask. They are recursive because loading an asset may ask for one.
+// Each is a base of `T` alone, which alone may construct it.
 namespace Velmora {
 
 inline void ReportExtraSingletons(size_t count) {
@@ -42,6 +43,9 @@ protected:
     }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline const PerGame<Ref<T>> _instance;
     static inline std::recursive_mutex _lock;
 };
@@ -63,6 +67,9 @@ public:
     }
 
 private:
+    Singleton_SO() = default;
+    friend T;
+
     static inline const PerGame<T*> _instance;
     static inline std::recursive_mutex _lock;
 };
@@ -79,6 +86,9 @@ public:
     }
 
 private:
+    SingletonScriptableObject() = default;
+    friend T;
+
     static inline const PerGame<T*> _instance;
 };
 

@@ -30,6 +30,7 @@ std::vector<Hit> AtMost(std::vector<Hit> hits, int count) {
 
 std::string Describe(const std::vector<Hit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const Hit& hit : hits) names.push_back(NameOf(hit));
     return names.empty() ? "Nothing" : fmt::format("{}", fmt::join(names, ", "));
 }

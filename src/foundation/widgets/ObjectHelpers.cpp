@@ -25,7 +25,7 @@ void PlayAnimationByIndex::OnStart() {
     Ref(Owner().Get<Animator>())->SetInt("Index", _targetAnimIndex);
 }
 
-void BarrelPostioner::SetPosition(Ref<Object> targetObject) {
+void BarrelPostioner::SetPosition(const Ref<Object>& targetObject) {
     Owner().SetPosition(targetObject->Position());
     Owner().SetRotation(targetObject->Rotation());
 }

@@ -71,7 +71,7 @@ private:
 /// Lets content put its object where another is.
 class BarrelPostioner final : public Component {
 public:
-    void SetPosition(Ref<Object> targetObject);
+    void SetPosition(const Ref<Object>& targetObject);
 
     VELMORA_HANDLERS_WITH(Component, SetPosition)
 };

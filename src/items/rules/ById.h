@@ -17,6 +17,7 @@ T* FindById(const std::vector<T*>& list, Id id) {
 template <class T>
 auto IdsOf(const std::vector<T*>& list) {
     std::vector<decltype(list.front()->ID())> ids;
+    ids.reserve(list.size());
     for (const T* entry : list) ids.push_back(entry->ID());
     return ids;
 }

@@ -339,7 +339,8 @@ void MarketUI::BackButtonAction() {
     InitializeTheResourcesInPortManagerAndAlerts();
 }
 
-void MarketUI::TransferToSubMenu(Ref<Object> newMenu, Ref<Object> oldMenu, Ref<Object>, int pathIndex) {
+void MarketUI::TransferToSubMenu(const Ref<Object>& newMenu, const Ref<Object>& oldMenu, const Ref<Object>&,
+                                 int pathIndex) {
     if (oldMenu) oldMenu->SetActive(false);
     if (newMenu) newMenu->SetActive(true);
     if (_cameraControllerElements) _cameraControllerElements->Ride(_smoothPath, pathIndex);

@@ -47,7 +47,8 @@ public:
     void ResetAllTextPreviews(const std::string& actionType);
     void ResetMainSliderToDefault(int value);
     void ResetTestInfoToDefaultValues(int value, const std::string& pricePerUnitString);
-    void TransferToSubMenu(Ref<Object> newMenu, Ref<Object> oldMenu, Ref<Object> camNewLocation, int pathIndex);
+    void TransferToSubMenu(const Ref<Object>& newMenu, const Ref<Object>& oldMenu, const Ref<Object>& camNewLocation,
+                           int pathIndex);
     void InitializeTheResourcesInPortManagerAndAlerts();
 
     void DisplayInfoTradeData(int quantityUserSlider, int totalGold, int amountSelected);

@@ -81,10 +81,7 @@ void ResourceSlotUI::FirstLoadSlotUI(const Sprite* icon, int newShipAmmount, int
 }
 
 void ResourceSlotUI::UpdateUI(int newShipAmmount, float) {
-    if (newShipAmmount == 0)
-        ShowEmptyHold();
-    else if (HoldIsEmpty())
-        ShowEmptyHold();
+    if (newShipAmmount == 0 || HoldIsEmpty()) ShowEmptyHold();
 }
 
 void ResourceSlotUI::ChangeLockState(bool state, const Sprite* icon, int previewPrice, int avgprice) {

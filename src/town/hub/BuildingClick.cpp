@@ -19,6 +19,8 @@ void BuildingClick::OnWorldPress() {
             if (*_canActivateCommercialQuestUI &&
                 ShipModule::Current().DockedPort()._save._portNewCommercialQuestCooldown <= 0)
                 hub.onCommercialQuestNPCClick.Raise();
+            return;
+        default: return;  // Content may give a building an id that leads nowhere yet.
     }
 }
 

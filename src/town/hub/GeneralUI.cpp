@@ -55,19 +55,20 @@ Object* GeneralUI::GoldTextParent() const {
     return _gold->Owner().Parent();
 }
 
-void GeneralUI::TransferToSubMenu(Ref<Object> submenu, int pathIndex, bool changePath) {
+void GeneralUI::TransferToSubMenu(const Ref<Object>& submenu, int pathIndex, bool changePath) {
     if (changePath) _virtualCamera->track = _smoothPath;
     _virtualCamera->pathPosition = static_cast<float>(pathIndex);
     submenu->SetActive(true);
     Owner().SetActive(false);
 }
 
-void GeneralUI::SwapMenus(Ref<Object> newMenu, Ref<Object> oldMenu) {
+void GeneralUI::SwapMenus(const Ref<Object>& newMenu, const Ref<Object>& oldMenu) {
     oldMenu->SetActive(false);
     newMenu->SetActive(true);
 }
 
-void GeneralUI::SwapMenusAndPlaceCamera(Ref<Object> newMenu, Ref<Object> oldMenu, Ref<Object> camNewLocation) {
+void GeneralUI::SwapMenusAndPlaceCamera(const Ref<Object>& newMenu, const Ref<Object>& oldMenu,
+                                        const Ref<Object>& camNewLocation) {
     SwapMenus(newMenu, oldMenu);
     Object& camera = Camera::Main()->Owner();
     camera.SetPosition(camNewLocation->Position());

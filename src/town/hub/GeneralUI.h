@@ -23,9 +23,10 @@ public:
     Object* GoldTextParent() const;
 
     /// Shows a menu in place of this whole interface, and moves the camera.
-    void TransferToSubMenu(Ref<Object> submenu, int pathIndex, bool changePath);
-    void SwapMenus(Ref<Object> newMenu, Ref<Object> oldMenu);
-    void SwapMenusAndPlaceCamera(Ref<Object> newMenu, Ref<Object> oldMenu, Ref<Object> camNewLocation);
+    void TransferToSubMenu(const Ref<Object>& submenu, int pathIndex, bool changePath);
+    void SwapMenus(const Ref<Object>& newMenu, const Ref<Object>& oldMenu);
+    void SwapMenusAndPlaceCamera(const Ref<Object>& newMenu, const Ref<Object>& oldMenu,
+                                 const Ref<Object>& camNewLocation);
     void TransferToCharacterSpawnLocation(int pathIndex);
 
     VELMORA_FIELDS(_ship, _mainMenu, _tavernMenu, _marketPlaceMenu, _shipMenu, _dockMenu, _navbar, _gold,

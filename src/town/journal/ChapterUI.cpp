@@ -26,8 +26,10 @@ void ChapterUI::OnCreate() {
     for (SubChapterTrigger& shortcut : _subChapterButtons) {
         Object& hook = shortcut._trigger->Owner();
         shortcut._image = hook.Get<Image>();
-        for (Object* child : hook.Children())
-            if ((shortcut._text = child->GetInChildren<Label>(Hidden::Include))) break;
+        for (Object* child : hook.Children()) {
+            shortcut._text = child->GetInChildren<Label>(Hidden::Include);
+            if (shortcut._text) break;
+        }
         const int target = shortcut._targetPage;
         shortcut._trigger->onClick.Add(this, [this, target] { SubChapterTriggerAction(target); });
     }

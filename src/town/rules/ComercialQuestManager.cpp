@@ -102,7 +102,9 @@ void ComercialQuestManager::DeclineQuest(ShipModule& ship) {
     ShipModule::SaveData();
 }
 
-bool ComercialQuestManager::AttemptToComplete(ComercialQuestData quest, ShipModule& ship) {
+// The quest is a copy because a caller may pass one of `_activeQuests`, which this erases.
+bool ComercialQuestManager::AttemptToComplete(ComercialQuestData quest,  // NOLINT(performance-unnecessary-value-param)
+                                              ShipModule& ship) {
     ShipModule::SaveData();
     if (!Contains(_activeQuests, quest) ||
         ship.Cargo().AvaibleResourcesOfType(quest._wantedResource) < quest._wantedQuantity)

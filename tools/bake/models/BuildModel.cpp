@@ -9,7 +9,7 @@ namespace Velmora::Bake {
 namespace {
 
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255));
 }
 
 Vertex ToVertex(const Corner& corner, const Style& style) {

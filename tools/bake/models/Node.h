@@ -22,7 +22,7 @@ public:
     template <class T>
     T Get(std::string_view key, T fallback) {
         const std::optional<Json> value = Find(key);
-        return value ? FromJson<T>(*value) : fallback;
+        return value ? FromJson<T>(*value) : std::move(fallback);
     }
     bool Flag(std::string_view key, bool fallback = false);
     /// A number rounded to a whole one, and no less than `least`.

@@ -139,7 +139,7 @@ Bitmap Shrink(const std::vector<Vec4>& samples, int size, int factor) {
                 sum += samples[(y * factor + i / factor) * size * factor + x * factor + i % factor];
             const Vec4 color(sum.a > 0 ? Vec3(sum) / sum.a : kInk, sum.a / (factor * factor));
             for (int channel = 0; channel < 4; ++channel)
-                bitmap.At(x, size - 1 - y)[channel] = color[channel] * 255 + 0.5f;
+                bitmap.At(x, size - 1 - y)[channel] = static_cast<std::uint8_t>(std::lround(color[channel] * 255));
         }
     return bitmap;
 }

@@ -52,6 +52,7 @@ void PlaceAlong(std::vector<Copy>& copies, const std::vector<Vec3>& path, bool t
 std::vector<Vec2> ReadArea(const Json& area) {
     if (area.IsArray() && area.Elements().size() != 2) return ReadList<Vec2>(area, 3);
     std::vector<Vec2> outline;
+    outline.reserve(16);
     for (int i = 0; i < 16; ++i)
         outline.push_back(FromJson<Vec2>(area) * Vec2(std::cos(i * kPi / 8), std::sin(i * kPi / 8)));
     return outline;

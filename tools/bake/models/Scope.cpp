@@ -65,6 +65,7 @@ Json Calculate(const Arithmetic& arithmetic, const std::vector<Json>& arguments)
     Json results = Json::Array();
     for (size_t i = 0; i < list->Elements().size(); ++i) {
         std::vector<Json> elements;
+        elements.reserve(arguments.size());
         for (const Json& argument : arguments) elements.push_back(argument.IsArray() ? Element(argument, i) : argument);
         results.Append(Calculate(arithmetic, elements));
     }
@@ -144,6 +145,7 @@ Json Scope::Evaluate(const Formula& formula) {
     if (formula.name == "||") return holds(0) || holds(1);
     if (formula.name == "!") return !holds(0);
     std::vector<Json> arguments;
+    arguments.reserve(formula.arguments.size());
     for (const Formula& argument : formula.arguments) arguments.push_back(Evaluate(argument));
     return Call(formula.name, arguments);
 }

@@ -51,6 +51,7 @@ Faces JoinAsOrdered(const ShapeOrder& order, const std::vector<Ring>& rings, boo
 Faces Revolve(const ShapeOrder& order, const std::vector<Vec3>& profile, bool open, Vec2 stretch = Vec2(1)) {
     const std::vector<Vec2> section = ReadSection(order.node, 8);
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (const Vec3 point : profile) rings.push_back(LevelRing(section, kUp * point.y, stretch * point.x));
     return JoinAsOrdered(order, rings, open);
 }
@@ -68,6 +69,7 @@ std::vector<Ring> CurveThroughRings(const std::vector<Ring>& rings, int steps) {
     std::vector<Ring> curved((rings.size() - 1) * steps + 1);
     for (size_t side = 0; side < rings[0].size(); ++side) {
         std::vector<Vec3> line;
+        line.reserve(rings.size());
         for (const Ring& ring : rings) line.push_back(ring[side]);
         line = Curve(line, steps);
         for (size_t i = 0; i < line.size(); ++i) curved[i].push_back(line[i]);

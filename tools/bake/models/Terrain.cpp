@@ -80,6 +80,7 @@ Faces MakeTerrain(const ShapeOrder& order) {
     const auto addTriangle = [&](std::array<Vec2, 3> places) {
         if (std::ranges::none_of(places, [&](Vec2 place) { return relief.Covers(place); })) return;
         std::vector<Corner> corners;
+        corners.reserve(places.size());
         for (const Vec2 place : places)
             corners.push_back({{place.x, relief.HeightAt(place), place.y}, place, order.color});
         AddFace(faces, std::move(corners));

@@ -73,9 +73,10 @@ private:
 
     void Add(const std::string& name, std::vector<Path> inputs, std::string settings,
              std::function<Channels()> render) {
-        jobs.push_back({name, std::move(inputs), std::move(settings), [name, render](const Path& output) {
-                            WriteOgg(output / "sound" / (name + ".ogg"), render());
-                        }});
+        jobs.push_back(
+            {name, std::move(inputs), std::move(settings), [name, render = std::move(render)](const Path& output) {
+                 WriteOgg(output / "sound" / (name + ".ogg"), render());
+             }});
     }
 
     const Path _folder;

@@ -72,6 +72,7 @@ std::string BytesOf(const auto& record) {
 
 Job PageJob(const Page& page) {
     std::vector<Path> inputs;
+    inputs.reserve(page.pictures.size());
     for (const Picture& picture : page.pictures) inputs.push_back(picture.png);
     return {"page " + page.name, inputs, "", [page](const Path& output) {
                 WriteFile(output / "sprites" / (page.name + ".page"), BytesOf(PageData::Of(PaintPage(page))));

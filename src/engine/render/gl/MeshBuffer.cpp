@@ -14,6 +14,11 @@ void Fill(GLenum target, const GlObject& buffer, std::span<const std::byte> byte
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
 }
 
+/// GL takes an offset into the bound buffer in the place of a pointer, and never reads through it.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace
 
 void MeshBuffer::SetVertices(std::span<const std::byte> bytes, int stride, std::span<const Attribute> layout) {
@@ -22,7 +27,7 @@ void MeshBuffer::SetVertices(std::span<const std::byte> bytes, int stride, std::
     for (GLuint location = 0; const auto& [type, count, offset] : layout) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, count, type == Attribute::Type::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
-                              type == Attribute::Type::Fraction, stride, reinterpret_cast<const void*>(offset));
+                              type == Attribute::Type::Fraction, stride, BufferOffset(offset));
     }
 }
 
@@ -36,7 +41,7 @@ void MeshBuffer::Draw(size_t firstIndex, size_t indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(_array.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
     FrameCost& cost = Global<FrameCost>();
     cost.triangles += static_cast<int>(indexCount / 3);
     ++cost.drawCalls;

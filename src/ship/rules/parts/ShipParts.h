@@ -19,6 +19,9 @@ public:
     Table* upgrades = nullptr;
 
 private:
+    TabledPart() = default;
+    friend Part;
+
     const PartData& Row(int level) const override { return upgrades->balance.levels.at(level); }
     std::unique_ptr<IShipPart> Copy() const override { return std::make_unique<Part>(static_cast<const Part&>(*this)); }
     AchievementId UpgradeAchievement() const override { return kAchievement; }
