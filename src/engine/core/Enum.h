@@ -60,6 +60,13 @@ std::string EnumName(E value) {
 }
 
 template <class E>
+std::optional<E> EnumFromName(std::string_view name) {
+    for (const EnumEntry& entry : EnumEntries<E>())
+        if (entry.name == name) return static_cast<E>(entry.value);
+    return std::nullopt;
+}
+
+template <class E>
 bool IsEnumerator(E value) {
     for (const EnumEntry& entry : EnumEntries<E>())
         if (entry.value == static_cast<int>(value)) return true;
