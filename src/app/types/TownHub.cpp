@@ -32,6 +32,7 @@
 #include "town/hub/CameraMovingAim.h"
 #include "town/hub/CameraTownReveal.h"
 #include "town/hub/MainMenuUI.h"
+#include "town/hub/Townsfolk.h"
 #include "town/rules/BuildingClickActions.h"
 #include "town/rules/RealEventsDatabase.h"
 #include "town/rules/TutorialOverlayWrapper.h"

@@ -12,7 +12,6 @@ class CameraDriver final : public Component {
 public:
     /// Called by the camera module, after the virtual cameras have moved.
     void Advance(float deltaTime);
-    bool IsBlending() const { return _blend < 1; }
 
     VELMORA_FIELDS(blendSeconds)
 

@@ -20,7 +20,6 @@ public:
     void Clear();
     void Emit(int count);
 
-    bool IsEmitting() const { return _isEmitting; }
     /// It is emitting or still has particles.
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }

@@ -44,7 +44,7 @@ void Body::BeforeStep() {
     Actor::Fit(_actor, _solidColliders, ToBullet(_shown.position, _shown.rotation),
                isKinematic ? Actor::Motion::Kinematic : Actor::Motion::Dynamic, mass);
     _actor->MoveTo(ToBullet(_current.position, _current.rotation));
-    const Vec3 force = std::exchange(_force, {}), torque = std::exchange(_torque, {});
+    const Vec3 force = std::exchange(_force, {});
     if (isKinematic) return;
 
     const auto slowed = [](Vec3 speed, float loss) { return speed * Clamp01(1 - loss * Time::kStep); };
@@ -54,7 +54,6 @@ void Body::BeforeStep() {
     rigid.setLinearVelocity(ToBullet(slowed(velocity, drag) * frozenPosition.Others()));
     rigid.setAngularVelocity(ToBullet(slowed(angularVelocity, angularDrag) * frozenRotation.Others()));
     rigid.applyCentralForce(ToBullet(force + (useGravity ? kGravity * mass : Vec3(0))));
-    rigid.applyTorque(ToBullet(torque));
 }
 
 void Body::AfterStep() {

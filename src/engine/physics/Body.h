@@ -30,7 +30,6 @@ public:
 
     /// Pushes throughout the next physics step.
     void AddForce(Vec3 force) { _force += force; }
-    void AddTorque(Vec3 torque) { _torque += torque; }
     void AddImpulse(Vec3 impulse);
 
     VELMORA_FIELDS(mass, isKinematic, useGravity, drag, angularDrag, frozenPosition, frozenRotation, interpolate,
@@ -69,7 +68,6 @@ private:
     std::unique_ptr<Actor> _actor;
     std::vector<Collider*> _solidColliders;
     Vec3 _force{0};
-    Vec3 _torque{0};
     Pose _previous, _current, _shown;
 };
 

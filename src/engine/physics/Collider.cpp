@@ -41,9 +41,4 @@ Bounds Collider::WorldBounds() {
     return CurrentSolid().bounds;
 }
 
-Vec3 Collider::ClosestPoint(Vec3 point) {
-    const Gap gap = Measure(Solid::Sphere(point, 0), CurrentSolid());
-    return gap.distance <= 0 ? point : gap.point;
-}
-
 }  // namespace Velmora::Engine

@@ -22,8 +22,6 @@ public:
 
     Body* AttachedBody();
     Bounds WorldBounds();
-    /// The point on or in it that is nearest to another.
-    Vec3 ClosestPoint(Vec3 point);
     /// Its shape where its object is now. For the physics module.
     const Solid& CurrentSolid();
 

@@ -144,9 +144,6 @@ bool WasKeyPressed(std::string_view key) {
 bool WasKeyTyped(std::string_view key) {
     return State().keys.Get(key).typed;
 }
-bool WasKeyReleased(std::string_view key) {
-    return State().keys.Get(key).released;
-}
 bool WasAnyPressed() {
     return State().anyPressed;
 }
@@ -156,9 +153,6 @@ float Axis(std::string_view name) {
 }
 void SetAxis(std::string_view name, float value) {
     State().axes[std::string(name)] = value;
-}
-bool IsButtonHeld(std::string_view name) {
-    return State().buttons.Get(name).held;
 }
 bool WasButtonPressed(std::string_view name) {
     return State().buttons.Get(name).pressed;

@@ -58,7 +58,6 @@ bool IsKeyHeld(std::string_view key);
 bool WasKeyPressed(std::string_view key);
 /// As `WasKeyPressed`, and again while the key is held long enough to repeat.
 bool WasKeyTyped(std::string_view key);
-bool WasKeyReleased(std::string_view key);
 /// Any key or finger went down in this frame.
 bool WasAnyPressed();
 
@@ -66,7 +65,6 @@ bool WasAnyPressed();
 /// wheel's notches, and "Fire1" is held while a finger is down.
 float Axis(std::string_view name);
 void SetAxis(std::string_view name, float value);
-bool IsButtonHeld(std::string_view name);
 bool WasButtonPressed(std::string_view name);
 bool WasButtonReleased(std::string_view name);
 void SetButton(std::string_view name, bool isHeld);

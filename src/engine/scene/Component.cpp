@@ -54,10 +54,6 @@ Task Component::Every(float delay, float interval, std::function<void()> call) {
     return Global<Scheduler>().Start(*this, CallEvery(delay, interval, std::move(call)), TaskKind::DelayedCall);
 }
 
-void Component::CancelDelayedCalls() {
-    Global<Scheduler>().Stop(*this, TaskKind::DelayedCall);
-}
-
 void Component::OnStep() {
     LifeCycle::Decline(*this, FrameCall::Step);
 }

@@ -37,7 +37,6 @@ public:
     Task AfterRealTime(float seconds, std::function<void()> call);
     /// Calls after `delay` and then every `interval` seconds of game time, at most once a frame.
     Task Every(float delay, float interval, std::function<void()> call);
-    void CancelDelayedCalls();
 
     /// Runs a callback on this component's behalf. If it throws, logs that with the component's name and gives false.
     bool Guard(const auto& callback) {

@@ -85,14 +85,6 @@ int Object::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
 }
 
-void Object::SetSiblingIndex(int index) {
-    Object* const parent = _parent;
-    std::unique_ptr<Object> self = Detach();
-    parent->_children.insert(parent->_children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
-    _parent = parent;
-    Global<LifeCycle>().Settle(*this);
-}
-
 bool Object::IsInside(const Object& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsInside(ancestor));
 }

@@ -31,7 +31,6 @@ public:
     /// "Scene/Parent/Name", for messages.
     std::string FullName() const;
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string_view tag) { _tag = tag; }
     bool HasTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -60,7 +59,6 @@ public:
     /// A copy, so the children may be changed while going through it.
     std::vector<Object*> Children() const;
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     /// True for itself too.
     bool IsInside(const Object& ancestor) const;
     /// The nearest descendant of that name, hidden or not. In "Panel/Title" each name is looked for below the last, and

@@ -176,9 +176,4 @@ Object* FindNamed(std::string_view name) {
     return found.empty() ? nullptr : found.front();
 }
 
-Object* FindTagged(std::string_view tag) {
-    const auto found = FindObjects([tag](const Object& object) { return object.HasTag(tag); });
-    return found.empty() ? nullptr : found.front();
-}
-
 }  // namespace Velmora::Engine

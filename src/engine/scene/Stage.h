@@ -123,8 +123,7 @@ T* FindComponent(Hidden hidden = Hidden::Skip) {
 
 /// The active objects of the loaded scenes that pass a test.
 std::vector<Object*> FindObjects(const std::function<bool(const Object&)>& test);
-/// The first active object with that name or tag, or null.
+/// The first active object with that name, or null.
 Object* FindNamed(std::string_view name);
-Object* FindTagged(std::string_view tag);
 
 }  // namespace Velmora::Engine

@@ -36,12 +36,6 @@ void Label::Show(const std::string& text, bool isRich) {
     Invalidate();
 }
 
-void Label::SetFontSize(float size) {
-    if (std::exchange(_fontSize, size) == size) return;
-    _room.reset();
-    Invalidate();
-}
-
 std::string Label::PlainText() const {
     std::u32string codes;
     for (const Letter& letter : ReadLetters(_text, _isRich))

@@ -21,7 +21,6 @@ public:
     std::string PlainText() const;
     void SetColor(Color value) { color = value; }
     void SetAlpha(float alpha) { color.a = alpha; }
-    void SetFontSize(float size);
 
     /// The size after shrinking.
     float ShownSize() const { return _shownSize; }

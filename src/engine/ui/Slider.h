@@ -17,7 +17,6 @@ public:
     void SetValueSilently(float value);
     /// Reports a change if the value no longer fits.
     void SetRange(float min, float max);
-    void SetMin(float min) { SetRange(min, _max); }
     void SetMax(float max) { SetRange(_min, max); }
 
     /// Where on the screen the handle is at that value.

@@ -11,12 +11,6 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
     return toggles;
 }
 
-Toggle* ToggleGroup::ActiveToggle() const {
-    for (Toggle* toggle : Toggles())
-        if (toggle->IsOn()) return toggle;
-    return nullptr;
-}
-
 void ToggleGroup::SwitchAllOff() {
     for (Toggle* toggle : Toggles()) toggle->SetOn(false);
 }

@@ -12,7 +12,6 @@ class ToggleGroup final : public Component {
 public:
     /// Includes hidden ones.
     std::vector<Toggle*> Toggles() const;
-    Toggle* ActiveToggle() const;
     void SwitchAllOff();
 
     VELMORA_FIELDS(allowSwitchOff)

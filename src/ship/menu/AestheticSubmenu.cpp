@@ -35,31 +35,10 @@ void AestheticSubmenu::OnStart() {
     _figureheadToggle->onValueChanged.Add(this, &AestheticSubmenu::FigureheadToggleAction);
 }
 
-AestheticSubmenu::ListRule AestheticSubmenu::Rule(List list) const {
-    const TransformPathClass& aims = _cameraControllerElements->_transformPathData;
-    switch (list) {
-        case List::SailColor:
-            return {"Sail color", PartKey::kSail, AestheticType::None, _updateCrest, true, aims._aestheticSailColorAim};
-        case List::CrestColor:
-            return {"Crest color",
-                    PartKey::kCrest,
-                    AestheticType::None,
-                    _updateCrestColor,
-                    true,
-                    aims._aestheticSailCrestAim};
-        case List::HullColor:
-            return {"Hull color", PartKey::kHull, AestheticType::None, _hullColor, false, aims._aestheticHullColorAim};
-        case List::RailingColor:
-            return {"Railing color", PartKey::kRailing,       AestheticType::None, _railingColor,
-                    false,           aims._aesthetiRailingAim};
-        case List::SailCrest:
-            return {"Sail crest", {}, AestheticType::SailCrest, _updateCrest, true, aims._aestheticSailCrestAim};
-        case List::Figurehead:
-            return {"Figurehead", {}, AestheticType::Figurehead, _figureheadColor, false, aims._aestheticFigureheadAim};
-        case List::RailingType:
-            return {"Railing type", {}, AestheticType::Railing, _railingType, false, aims._aesthetiRailingAim};
-    }
-    return Rule(List::SailColor);
+AestheticLists::ListRule AestheticSubmenu::Rule(List list) const {
+    return AestheticLists::Rule(
+        list, {_updateCrest, _updateCrestColor, _hullColor, _railingColor, _figureheadColor, _railingType},
+        *_cameraControllerElements);
 }
 
 void AestheticSubmenu::Load() {
@@ -142,7 +121,7 @@ void AestheticSubmenu::LoadListItems(List list) {
     _selectedItem = nullptr;
     _selectedSlot = nullptr;
     _currentList = list;
-    const ListRule rule = Rule(list);
+    const AestheticLists::ListRule rule = Rule(list);
     int total = 0;
     _targetList = AestheticLists::Owned(owned, rule.type, rule.part);
     switch (rule.type) {

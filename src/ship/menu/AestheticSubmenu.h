@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/sound/AudioTags.h"
+#include "ship/menu/AestheticLists.h"
 #include "ship/rules/cosmetics/CosmeticIds.h"
 
 namespace Velmora::Engine {
@@ -27,8 +28,7 @@ class SequenceGlowChanger;
 /// Dresses the ship with what the player owns. A first tap shows an item on the ship, a second takes it.
 class AestheticSubmenu final : public Component {
 public:
-    /// The seven lists. The crest and the railing are chosen in two steps, the thing and then its colour.
-    enum class List { SailColor, CrestColor, HullColor, RailingColor, SailCrest, Figurehead, RailingType };
+    using List = AestheticLists::List;
 
     void Load();
     void AestheticSlotAction(ItemSlot& itemSlotScript, AestheticType aestheticType, std::string_view targetColor);
@@ -50,21 +50,11 @@ public:
                    _normalCrest, _pressedCrestColor, _normalRailing, _pressedRailingColor, _blackCorner)
 
 private:
-    struct ListRule {
-        const char* title;
-        /// For a colour; empty otherwise.
-        std::string_view part;
-        AestheticType type;
-        EventChannel* channel;
-        bool lowersFrontalSail;
-        Object* aim;
-    };
-
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    ListRule Rule(List list) const;
+    AestheticLists::ListRule Rule(List list) const;
     void Tab(bool isOn, DollyTrack* track, List list, float aimSpeed, UISounds sound, bool playSound = true);
     void LoadListItems(List list);
     void ShowLabel(const Item& item);

@@ -39,69 +39,15 @@ void AestheticUI::OnDisable() {
     Raise(_raiseFrontalSail);
 }
 
-AestheticUI::ListRule AestheticUI::Rule(List list) const {
-    const DollyPathClass& tracks = _cameraControllerElements->_dollyPathData;
-    const TransformPathClass& aims = _cameraControllerElements->_transformPathData;
-    switch (list) {
-        case List::SailColor:
-            return {"Sail color",
-                    PartKey::kSail,
-                    AestheticType::None,
-                    _updateCrest,
-                    true,
-                    tracks._aestheticSailColorTrack,
-                    aims._aestheticSailColorAim};
-        case List::CrestColor:
-            return {"Crest color",
-                    PartKey::kCrest,
-                    AestheticType::None,
-                    _updateCrestColor,
-                    true,
-                    tracks._aestheticSailCrestTrack,
-                    aims._aestheticSailCrestAim};
-        case List::HullColor:
-            return {"Hull color",
-                    PartKey::kHull,
-                    AestheticType::None,
-                    _hullColor,
-                    false,
-                    tracks._aestheticHullColorTrack,
-                    aims._aestheticHullColorAim};
-        case List::RailingColor:
-            return {"Railing color",
-                    PartKey::kRailing,
-                    AestheticType::None,
-                    _railingColor,
-                    false,
-                    tracks._aestheticRailingTrack,
-                    aims._aesthetiRailingAim};
-        case List::SailCrest:
-            return {"Sail crest",
-                    {},
-                    AestheticType::SailCrest,
-                    _updateCrest,
-                    true,
-                    tracks._aestheticSailCrestTrack,
-                    aims._aestheticSailCrestAim};
-        case List::Figurehead:
-            return {"Figurehead",
-                    {},
-                    AestheticType::Figurehead,
-                    _figureheadColor,
-                    false,
-                    tracks._aestheticFigureheadTrack,
-                    aims._aestheticFigureheadAim};
-        case List::RailingType:
-            return {
-                "Railing type",          {}, AestheticType::Railing, _railingType, false, tracks._aestheticRailingTrack,
-                aims._aesthetiRailingAim};
-    }
-    return Rule(List::SailColor);
+AestheticLists::ListRule AestheticUI::Rule(List list) const {
+    return AestheticLists::Rule(
+        list, {_updateCrest, _updateCrestColor, _hullColor, _railingColor, _figureheadColor, _railingType},
+        *_cameraControllerElements);
 }
 
 void AestheticUI::LoadList(List list) {
     _currentList = list;
-    const ListRule rule = Rule(list);
+    const AestheticLists::ListRule rule = Rule(list);
     Raise(rule.lowersFrontalSail ? _lowerFrontalSail : _raiseFrontalSail);
     CameraMovingAim::ChangeAim(rule.aim);
     _cameraControllerElements->Ride(rule.track, CameraControllerElements::kCloseUp);
@@ -140,7 +86,7 @@ void AestheticUI::LoadList(List list) {
 
 void AestheticUI::SlotAction(ItemSlot& slot) {
     ShipAestheticsManager& aesthetics = ShipModule::Current().ShipAesthetics;
-    const ListRule rule = Rule(_currentList);
+    const AestheticLists::ListRule rule = Rule(_currentList);
     Item* const item = slot._item;
     if (rule.part.empty())
         aesthetics.Equip(item);

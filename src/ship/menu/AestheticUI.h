@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "ship/menu/AestheticLists.h"
 #include "ship/rules/cosmetics/CosmeticIds.h"
 
 namespace Velmora::Engine {
@@ -27,7 +28,7 @@ public:
     static constexpr int kItemHeight = 115;
     static constexpr int kListMargin = 10;
 
-    enum class List { SailColor, CrestColor, HullColor, RailingColor, SailCrest, Figurehead, RailingType };
+    using List = AestheticLists::List;
 
     void LoadList(List list);
     void SlotAction(ItemSlot& slot);
@@ -44,22 +45,11 @@ public:
     VELMORA_HANDLERS(BackToShipMenu, BackToListButtons)
 
 private:
-    struct ListRule {
-        const char* title;
-        /// For a colour; empty otherwise.
-        std::string_view part;
-        AestheticType type;
-        EventChannel* channel;
-        bool lowersFrontalSail;
-        DollyTrack* track;
-        Object* aim;
-    };
-
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    ListRule Rule(List list) const;
+    AestheticLists::ListRule Rule(List list) const;
     void RefreshCheckMarks(std::string_view part);
 
     Ref<Button> _sailColor, _crestColor, _hullColorButton, _railingColorButton, _sailCrestButton, _figurineButton,
