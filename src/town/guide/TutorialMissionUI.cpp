@@ -79,7 +79,9 @@ void TutorialMissionUI::Refresh() {
 }
 
 void TutorialMissionUI::OnUpdate() {
-    const bool shows = _isVisible && !InBuilding();
+    const bool inBuilding = InBuilding();
+    if (_ribbon && _ribbon->IsActive() == inBuilding) _ribbon->SetActive(!inBuilding);
+    const bool shows = _isVisible && !inBuilding;
     if (_scrollViewRoot->IsActive() == shows) return;
     _scrollViewRoot->SetActive(shows);
     if (shows && _isStale) GenerateSlots();

@@ -48,7 +48,7 @@ public:
     void SetVisible(bool state);
     void ClearSlots();
 
-    VELMORA_FIELDS(_questSlotTemplate, _slotsContainer, _scrollViewRoot, _buildings)
+    VELMORA_FIELDS(_questSlotTemplate, _slotsContainer, _scrollViewRoot, _ribbon, _buildings)
     VELMORA_HANDLERS_WITH(Component, SetVisible)
 
 private:
@@ -63,6 +63,8 @@ private:
     const Template* _questSlotTemplate = nullptr;
     Ref<Object> _slotsContainer;
     Ref<Object> _scrollViewRoot;
+    // Folded away with the rows inside a building, where it would lie over the building's tabs and headings.
+    Ref<Object> _ribbon;
     /// In town: while a building's menu is open, the list keeps out of its close-up.
     BuildingClickActions* _buildings = nullptr;
     bool _isVisible = true;
