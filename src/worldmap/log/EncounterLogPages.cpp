@@ -65,16 +65,17 @@ void PirateLogUI::ShowEffects(const PiratesEntryData& entry) {
     const ResultDebrisResource& cargo = entry._resourceLost;
     ShowEffect(*_goldEffectValue, hasWon || entry._changedGold != 0, hasWon ? '+' : '-', entry._changedGold);
     _goldEffectValue->SetColor(hasWon ? _gainColor : _lossColor);
-    ShowEffect(*_hpEffectValue, !hasWon, '-', entry._lostHp);
-    ShowEffect(*_crewEffectValue, !hasWon, '-', entry._lostCrew);
+    // A loss of nothing is left out rather than shown as a red "-0".
+    ShowEffect(*_hpEffectValue, !hasWon && entry._lostHp > 0, '-', entry._lostHp);
+    ShowEffect(*_crewEffectValue, !hasWon && entry._lostCrew > 0, '-', entry._lostCrew);
     ShowEffect(*_resourceQuantityValue, cargo._quantity > 0, '-', cargo._quantity);
     _resourceTypeImage->SetSprite(IconOf(cargo._resourceType));
 }
 
 void StormLogUI::LoadVisuals(const StormEntryData& stormEntryData) {
     Open(*this, UISounds::EncounterStorm);
-    ShowEffect(*_lostHpText, true, '-', stormEntryData._lostHealth);
-    ShowEffect(*_lostCrewText, true, '-', stormEntryData._lostCrew);
+    ShowEffect(*_lostHpText, stormEntryData._lostHealth > 0, '-', stormEntryData._lostHealth);
+    ShowEffect(*_lostCrewText, stormEntryData._lostCrew > 0, '-', stormEntryData._lostCrew);
     const auto tell = [&](const Sprite* picture, const std::string& message) {
         _encounterImage->SetSprite(picture);
         _stormOutcomeText->SetText(OnDay(message, stormEntryData));
