@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "beatemup/combat/rules/ComboCard.h"
 #include "beatemup/level/rules/LevelReward.h"
 #include "beatemup/level/rules/QuestData.h"
 #include "engine/scene/ContentChecks.h"
@@ -133,9 +134,12 @@ TEST(ContentChecks, EachRuleOfTheDataCatchesItsFault) {
          "is not docked at the starting port"},
         {"every chapter's town uncovers", [](ShipModule&) { Piece("Home/SeaWall")._group = SO_Fog::_kMaxGroupCount; },
          "can leave the town of town/Story/BlackMarket under worldmap/fog/Home/SeaWall"},
-        // The rolls may open the Weavers first, whose ports offer nothing, when no port has a level to win again.
+        // The rolls may open the Weavers first, whose ports offer nothing, when no port has a level to win again:
+        // with one quest on each board, every last level is won once.
         {"every chapter's town uncovers",
          [](ShipModule& ship) {
+             for (SO_Port* port : ship._worldMapPorts->_portsListData)
+                 port->_availableQuests.resize(std::min<size_t>(port->_availableQuests.size(), 1));
              for (const PortNames port : {Sloop_Moor, Almo_Helm}) Port(ship, port)._availableQuests.clear();
          },
          "can leave the town of town/Story/ShipGraveyard under worldmap/fog/Middle/Doldrums"},
@@ -161,8 +165,14 @@ TEST(ContentChecks, EachRuleOfTheDataCatchesItsFault) {
                      reward->_chestItems._itemBlueprints._rareBlueprints._resultStat = {0, 50};
          },
          "blueprints/Hats/OClover can never be had"},
-        {"every item has a source", [](ShipModule&) { Reward("Outer/ColonistMansion")._comboCardReward = nullptr; },
-         "the Gunshot combo has 3 levels, and the levels grant it 2 times"},
+        // The tavern boards grant it too, and they can be won again and again: so it is taken from every reward.
+        {"every item has a source",
+         [](ShipModule&) {
+             for (LevelReward* reward : Assets::All<LevelReward>())
+                 if (reward->_comboCardReward && reward->_comboCardReward->ID() == ComboID::Gunshot)
+                     reward->_comboCardReward = nullptr;
+         },
+         "the Gunshot combo has 3 levels, and the levels grant it 0 times"},
         {"a gunshot card before armour", [](ShipModule&) { Reward("Home/RuinedCastle")._comboCardReward = nullptr; },
          "levels/Story/ShipGraveyard sends armour before any chapter grants a gunshot card"},
         {"achievements within reach", [](ShipModule&) { Achievement("achievement_cartographer").steps = 13; },
@@ -173,7 +183,7 @@ TEST(ContentChecks, EachRuleOfTheDataCatchesItsFault) {
     for (const auto& [check, spoil, fault] : cases) {
         EXPECT_EQ(FaultsOf(check, [](ShipModule&) {}), "") << check;
         const std::string faults = FaultsOf(check, spoil);
-        EXPECT_NE(faults.find(fault), std::string::npos) << check << ": " << faults;
+        EXPECT_NE(faults.find(fault), std::string::npos) << check << " [" << fault << "]: " << faults;
     }
 }
 

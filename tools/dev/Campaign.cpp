@@ -447,13 +447,15 @@ private:
         Do("expect-no #TavernMenu");
     }
 
-    /// Each level of the port's board that is not won yet, and all of them again while the purse is thin or `isBroke`.
+    /// Each level of the port's board that is not won yet, and its last again while the purse is thin or `isBroke`.
     void PlayTavern(bool isBroke = false) {
         const SO_Port& port = *Ship()._worldMapPorts->GetPortById(Ship().PortDocked);
         for (size_t i = 0; i < port._availableQuests.size(); ++i) {
             const QuestData& level = *port._availableQuests[i];
             const bool isWon = Ship().DockedPort().QuestProgress()[static_cast<int>(i)] == QuestProgression::Completed;
-            if (isWon && Gold() >= kReserve && !isBroke) continue;
+            // A board moves on past a won level and offers only its last again.
+            const bool isLast = i + 1 == port._availableQuests.size();
+            if (isWon && (!isLast || (Gold() >= kReserve && !isBroke))) continue;
             // A level that is not built yet is passed by, and named at the end.
             try {
                 RequireLevel(level.ID(), level._questName);
