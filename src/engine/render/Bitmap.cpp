@@ -84,6 +84,9 @@ Bitmap Bitmap::HalvedInSize() const {
                 const auto row = [&](int y) {
                     return Lerp<float>(At(left, y)[channel], At(right, y)[channel], further);
                 };
+                // A blend of bytes is never negative, so adding a half rounds it as lround would, at a library
+                // call less for each channel of every level of every page.
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 out[channel] = static_cast<std::uint8_t>(Lerp(row(top), row(bottom), lower) + 0.5f);
             }
         }

@@ -30,8 +30,9 @@ void ReleaseWhatLoadingLeft() {
     if (const int arrivals = Global<Stage>().Arrivals(); arrivals != release->arrivalsSeen) {
         release->arrivalsSeen = arrivals;
         release->framesToGo = 2;
-    } else if (release->framesToGo > 0 && --release->framesToGo == 0) {
-        Device::ReleaseFreedMemory();
+    } else if (release->framesToGo > 0) {
+        --release->framesToGo;
+        if (release->framesToGo == 0) Device::ReleaseFreedMemory();
     }
 }
 
