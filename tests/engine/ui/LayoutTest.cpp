@@ -31,6 +31,8 @@ TEST(WidgetLayout, PlacesByAnchorsAndGroups) {
         {R"({ "anchor": "top-left", "size": [320, 0], "GridLayout": { "cell": 100, "spacing": 10 },
               "children": [{ "repeat": 4 }, { "name": "A" }] })",
          "110,510 100x100"},
+        {R"({ "size": [500, 100], "GridLayout": { "cell": 100, "spacing": 10 }, "children": [{}, { "name": "A" }] })",
+         "645,310 100x100"},
     };
     for (const auto& [widgets, rect] : cases) EXPECT_EQ(Describe(WidgetGame(widgets).RectOf("A")), rect) << widgets;
 }
