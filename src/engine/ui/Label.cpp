@@ -11,6 +11,12 @@ namespace {
 
 /// Lines are centred on their capitals, which are about twice this high.
 constexpr float kHalfCapital = 0.34f;
+/// Texts of up to this many lines are wrapped to even lengths; a longer one reads as a paragraph and fills its width.
+constexpr size_t kMostBalancedLines = 3;
+/// A last line shorter than this share of the widest is evened out; a longer one may well end a sentence, and stays.
+constexpr float kShortLastLine = 0.5f;
+/// Halvings of the width in the search for the narrowest that still takes no more lines.
+constexpr int kBalancingSteps = 10;
 
 }  // namespace
 
@@ -49,9 +55,21 @@ const ShapedText& Label::Shaped() {
 }
 
 Vec2 Label::Fit(float size, float width, std::vector<ShapedText::Line>& lines) {
-    lines = Shaped().Wrap(_wrap ? width / size : kUnbounded);
-    const float widest = std::ranges::max(lines, {}, &ShapedText::Line::width).width;
-    return Vec2(widest, _look->lineHeight * lines.size()) * size;
+    const ShapedText& shaped = Shaped();
+    lines = shaped.Wrap(_wrap ? width / size : kUnbounded);
+    // Filled line by line, a short text may leave a word or two alone at its end, and break a name that a narrower
+    // text would keep whole: then it takes the narrowest width that needs no more lines, and measures that wide.
+    const auto widest = [&lines] { return std::ranges::max(lines, {}, &ShapedText::Line::width).width; };
+    if (_wrap && lines.size() > 1 && lines.size() <= kMostBalancedLines &&
+        lines.back().width < kShortLastLine * widest()) {
+        float narrow = 0, wide = widest();
+        for (int step = 0; step < kBalancingSteps; ++step) {
+            const float middle = (narrow + wide) / 2;
+            (shaped.Wrap(middle).size() > lines.size() ? narrow : wide) = middle;
+        }
+        lines = shaped.Wrap(wide);
+    }
+    return Vec2(widest(), _look->lineHeight * lines.size()) * size;
 }
 
 Vec2 Label::NaturalSize(float width) {

@@ -108,5 +108,15 @@ TEST(Label, WrapsThenShrinksAndKeepsDigitsOneWidth) {
     EXPECT_EQ(game.RectOf("Ones"), game.RectOf("Noughts"));
 }
 
+TEST(Label, EvensOutTheLinesOfAShortText) {
+    // Filled line by line, "Central Meridian" would be broken and its second word left alone on the last line.
+    WidgetGame game(
+        R"({ "name": "Row", "text": "Buy 10 Wheat in Central Meridian", "anchor": "top-left", "maxWidth": 300 },
+                       { "name": "Line", "text": "Buy 10 Wheat in Central Meridian", "anchor": "top-left", "Label": { "wrap": false } })");
+    const Vec2 row = game.RectOf("Row").Size(), line = game.RectOf("Line").Size();
+    EXPECT_NEAR(row.y, 2 * line.y, 0.1f);
+    EXPECT_LT(row.x, 0.6f * line.x);
+}
+
 }  // namespace
 }  // namespace Velmora
