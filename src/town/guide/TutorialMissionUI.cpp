@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/sound/AudioManager.h"
+#include "ship/market/MarketUI.h"
 #include "ship/rules/ShipModule.h"
 #include "town/hub/GeneralUI.h"
 #include "town/rules/BuildingClickActions.h"
@@ -49,8 +50,12 @@ void TutorialMissionSlot::OnUpdate() {
 }
 
 void TutorialMissionUI::OnCreate() {
-    // The same bar lies over the chart, where there are no buildings to keep clear of.
-    if (!Owner().GetInParents<GeneralUI>()) _buildings = nullptr;
+    // The same bar lies over the chart, where there are no buildings to keep clear of, but a market whose parchment
+    // reaches under the list on a narrow screen.
+    if (Owner().GetInParents<GeneralUI>()) return;
+    _buildings = nullptr;
+    if (MarketUI* market = Owner().SceneRoot().GetInChildren<MarketUI>(Hidden::Include))
+        _chartMarket = &market->Owner();
 }
 
 void TutorialMissionUI::OnEnable() {
@@ -67,7 +72,7 @@ void TutorialMissionUI::OnStart() {
 }
 
 bool TutorialMissionUI::InBuilding() const {
-    return _buildings && !_buildings->CanInteract();
+    return (_buildings && !_buildings->CanInteract()) || (_chartMarket && _chartMarket->IsActiveInScene());
 }
 
 void TutorialMissionUI::Refresh() {

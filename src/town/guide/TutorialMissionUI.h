@@ -67,6 +67,8 @@ private:
     Ref<Object> _ribbon;
     /// In town: while a building's menu is open, the list keeps out of its close-up.
     BuildingClickActions* _buildings = nullptr;
+    /// On the chart: the market, which the list keeps out of in the same way.
+    Ref<Object> _chartMarket;
     bool _isVisible = true;
     /// A report came while a building's menu was open.
     bool _isStale = false;
