@@ -58,14 +58,26 @@ void MergedBatch::Add(const Subject& subject, std::vector<Vertex>& vertices) {
     }
 }
 
-void MergedBatch::Choose(size_t piece, const Frustum& frustum, Vec4 eye) {
-    _triangles.Choose(piece, frustum, eye, _chosen);
+void MergedBatch::Choose(size_t piece, const Frustum& frustum, Vec4 eye, const Shot* shot) {
+    _triangles.Choose(piece, frustum, eye, [&](const Bounds& bounds) -> std::vector<std::uint32_t>& {
+        _hasChoice = true;
+        return _chosen[shot ? shot->LampsReaching(bounds) : 0];
+    });
 }
 
-void MergedBatch::DrawChosen() {
-    _buffer.SetIndices(_chosen);
-    _buffer.Draw();
-    _chosen.clear();
+void MergedBatch::DrawChosen(const std::function<void(LampSet)>& prepare) {
+    _sent.clear();
+    for (const std::vector<std::uint32_t>& chosen : _chosen) _sent.insert(_sent.end(), chosen.begin(), chosen.end());
+    _buffer.SetIndices(_sent);
+    size_t first = 0;
+    for (size_t lamps = 0; lamps < _chosen.size(); ++lamps) {
+        if (_chosen[lamps].empty()) continue;
+        prepare(static_cast<LampSet>(lamps));
+        _buffer.Draw(first, _chosen[lamps].size());
+        first += _chosen[lamps].size();
+        _chosen[lamps].clear();
+    }
+    _hasChoice = false;
 }
 
 }  // namespace Velmora::Engine

@@ -52,6 +52,9 @@ vec3 Sway(vec3 p) {
     return (uWind * gust + vec3(-uWind.z, 0.4 * uWind.x, uWind.x) * 0.4 * flutter) * aFinish.y;
 }
 
+// Without a GPU a loop over the lamps costs every vertex a good deal even when it runs no times, so only models that
+// a lamp reaches have one.
+#ifdef LAMPLIT
 vec3 LampLight(vec3 p, vec3 n) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < uLampCount; i += 2) {
@@ -62,6 +65,7 @@ vec3 LampLight(vec3 p, vec3 n) {
     }
     return sum;
 }
+#endif
 
 void main() {
     vec3 p = aPosition, n = aNormal;
@@ -97,7 +101,10 @@ void main() {
     vec3 washed = mix(paint, vec3(lightness), uWash);
     vec3 shade = washed * ambient + uShadeTint * lightness;
     vec3 sunlit = (washed * uSunlight - shade) * sun + uSunlight * (paint + 0.35) * glint * aFinish.w * 0.45;
-    vec3 color = shade + paint * LampLight(p, n) + uSkyLight * edge * aFinish.w * 0.3;
+    vec3 color = shade + uSkyLight * edge * aFinish.w * 0.3;
+#ifdef LAMPLIT
+    color += paint * LampLight(p, n);
+#endif
     color += uRim * edge * (n.y * 0.35 + 0.65) * (paint + 0.4);
     color = mix(color, paint * 1.15, aFinish.z);
     color += uGlow * (paint * 0.4 + vec3(0.6, 0.46, 0.1) * (0.18 + edge));
