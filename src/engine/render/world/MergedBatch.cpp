@@ -1,5 +1,7 @@
 #include "engine/render/world/MergedBatch.h"
 
+#include <bit>
+
 namespace Velmora::Engine {
 namespace {
 
@@ -61,7 +63,10 @@ void MergedBatch::Add(const Subject& subject, std::vector<Vertex>& vertices) {
 void MergedBatch::Choose(size_t piece, const Frustum& frustum, Vec4 eye, const Shot* shot) {
     _triangles.Choose(piece, frustum, eye, [&](const Bounds& bounds) -> std::vector<std::uint32_t>& {
         _hasChoice = true;
-        return _chosen[shot ? shot->LampsReaching(bounds) : 0];
+        if (!shot) return _chosen[0];
+        // The shader for more than a few lamps costs as much whichever they are, so those runs share one call.
+        const LampSet lamps = shot->LampsReaching(bounds);
+        return _chosen[std::popcount(lamps) <= static_cast<int>(kFewLamps) ? lamps : (1 << kMostLamps) - 1];
     });
 }
 

@@ -56,16 +56,15 @@ std::string ShadowDefine(const Shot& shot) {
     return shot.toShadow ? "SHADOWED" : "";
 }
 
-/// The lamps cost every vertex even when they add nothing, so only the shaders of what they reach work them out.
+/// The shader for as many lamps as `Shot::Lamps` gives.
 std::string LookDefines(const Shot& shot, std::span<const Vec4> lamps) {
-    return ShadowDefine(shot) + (lamps.empty() ? "" : " LAMPLIT");
+    return ShadowDefine(shot) + (lamps.empty() ? "" : lamps.size() <= 2 * kFewLamps ? " FEW_LAMPS" : " MANY_LAMPS");
 }
 
 void SetLook(Program& program, const Shot& shot, const Part& part, bool hasRim, std::span<const Vec4> lamps) {
     const Environment& environment = shot.environment;
     shot.Light(program);
     program.Set("uLamps", lamps);
-    program.Set("uLampCount", static_cast<int>(lamps.size()));
     program.Set("uShadowTexel", shot.shadowTexel);
     program.Set("uShadeTint", environment.shadeTint.Rgb() * environment.intensity);
     program.Set("uWash", environment.wash);

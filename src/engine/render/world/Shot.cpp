@@ -86,10 +86,12 @@ LampSet Shot::LampsReaching(const Bounds& box) const {
 }
 
 std::span<const Vec4> Shot::Lamps(LampSet chosen, std::vector<Vec4>& scratch) const {
-    if (chosen == (1u << lamps.size() / 2) - 1) return lamps;
     scratch.clear();
     for (size_t i = 0; i < lamps.size(); i += 2)
         if (chosen & (1u << (i / 2))) scratch.insert(scratch.end(), {lamps[i], lamps[i + 1]});
+    if (scratch.empty()) return scratch;
+    // A lamp of no colour adds nothing, wherever it is.
+    scratch.resize(2 * (scratch.size() <= 2 * kFewLamps ? kFewLamps : kMostLamps), Vec4(0));
     return scratch;
 }
 

@@ -25,6 +25,8 @@ private:
 
 /// The most point lights that light a frame, the nearest ones.
 inline constexpr size_t kMostLamps = 6;
+/// The fewer lamps that a shader may take.
+inline constexpr size_t kFewLamps = 2;
 /// Some of a frame's lamps, one bit for each.
 using LampSet = std::uint8_t;
 static_assert(kMostLamps <= 8);
@@ -49,8 +51,9 @@ struct Shot {
     std::vector<Vec4> lamps;
     /// The lamps whose reach touches a box, as bits that number them in `lamps`.
     LampSet LampsReaching(const Bounds& box) const;
-    /// Those lamps, as `lamps` gives them. A lamp adds nothing beyond its reach, and each one costs every vertex
-    /// drawn, so a model is only lit by those that reach it.
+    /// Those lamps, as `lamps` gives them, followed by dark ones up to the number that a shader takes: two, or else
+    /// six. A lamp adds nothing beyond its reach, and each one costs every vertex drawn, so a model is only lit by
+    /// those that reach it. Empty if there are none.
     std::span<const Vec4> Lamps(LampSet chosen, std::vector<Vec4>& scratch) const;
     /// From the world to the shadow map, if there is one in this frame, and the metres that one of its texels spans.
     std::optional<Mat4> toShadow;
