@@ -125,6 +125,13 @@ TEST_F(Drawing, ALampLightsWhatItReachesAndNothingElse) {
         EXPECT_EQ(ColorAt(points[0]), unlit[0]) << crates;
         EXPECT_GT(ColorAt(points[1]).r, unlit[1].r + 20) << crates;
         EXPECT_GT(ColorAt(points[2]).r, unlit[2].r + 20) << crates;
+        // With three lamps on it, the middle one needs the shader that takes more than two.
+        const int byOne = ColorAt(points[1]).r;
+        Show(kFromFront, fmt::format(R"({}, {}, {{ "PointLight": {{ "range": 2.5, "intensity": 2 }},
+                                                   "at": [[-0.5, 0.5, -1.5], [0.5, 0.5, -1.5]] }})",
+                                     crates, kLamps));
+        EXPECT_GT(ColorAt(points[1]).r, byOne) << crates;
+        EXPECT_EQ(ColorAt(points[0]), unlit[0]) << crates;
     }
 }
 
