@@ -566,7 +566,7 @@ private:
         constexpr float kStroke = 200;
         const std::string cell = Cell(menu, place), grid = menu + "/Grid";
         for (const float stroke :
-             {-kStroke, -kStroke, -kStroke, -kStroke, kStroke, kStroke, kStroke, kStroke, kStroke, kStroke}) {
+             {kStroke, kStroke, kStroke, kStroke, -kStroke, -kStroke, -kStroke, -kStroke, -kStroke, -kStroke}) {
             if (Sees(cell)) return cell;
             const std::optional<Vec2> grip = Target(grid).TouchPoint();
             if (!grip) break;
