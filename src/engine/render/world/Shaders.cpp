@@ -279,11 +279,9 @@ void main() {
     vec2 outward = (fract(gl_FragCoord.xy * 0.5) - 0.5) * 1.6;
     float lightness = dot(texture(uPicture, (gl_FragCoord.xy + outward) * uPixel).rgb, vec3(0.4, 0.45, 0.15));
     vec2 along = vec2(-dFdy(lightness), dFdx(lightness));
-    // Half a pixel along the edge, where the filter mixes a step with its neighbour half and half. One sample rather
-    // than a pair about the centre saves some 8 ms of processor time a frame at 1280x720 without a GPU, and the
-    // shift it brings lies along the edge, where it does not show.
-    along *= 0.5 * inversesqrt(dot(along, along) + 0.004);
-    oColor = texture(uPicture, (gl_FragCoord.xy + along) * uPixel);
+    along *= 0.62 * inversesqrt(dot(along, along) + 0.004);
+    oColor = 0.5 * (texture(uPicture, (gl_FragCoord.xy + along) * uPixel) +
+                    texture(uPicture, (gl_FragCoord.xy - along) * uPixel));
 }
 )"};
 
