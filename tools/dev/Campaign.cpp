@@ -566,7 +566,7 @@ private:
     /// Goes to sea from the chart, with a hold bought for the port ahead from what is left after the fare and a
     /// repair. Short of the fare, the tavern pays for it.
     void SailTo(PortNames to) {
-        const std::string here(EnumName(Ship().PortDocked)), there(EnumName(to));
+        const std::string there(EnumName(to));
         constexpr int kRepairs = 400;
         for (int tries = 0;; ++tries) {
             Do("tap TopNaviagtionBarUI._worldMap");
