@@ -11,6 +11,28 @@ namespace {
 
 /// Lines are centred on their capitals, which are about twice this high.
 constexpr float kHalfCapital = 0.34f;
+/// Paragraphs of up to this many lines are wrapped to even lengths; a longer one fills its width.
+constexpr size_t kMostBalancedLines = 3;
+/// A last line shorter than this share of the widest is evened out; a longer one may well end a sentence, and stays.
+constexpr float kShortLastLine = 0.5f;
+/// Halvings of the width in the search for the narrowest that still takes no more lines.
+constexpr int kBalancingSteps = 10;
+
+/// Whether a paragraph of a few lines leaves its last one short: a word or two alone, or a name broken.
+bool LeavesAShortLine(const ShapedText& shaped, const std::vector<ShapedText::Line>& lines) {
+    for (size_t first = 0, last = 0; last < lines.size(); ++last) {
+        const ShapedText::Line& line = lines[last];
+        const bool endsParagraph =
+            last + 1 == lines.size() || (line.end > line.begin && shaped.glyphs[line.end - 1].letter.code == '\n');
+        if (!endsParagraph) continue;
+        const size_t count = last - first + 1;
+        float widest = 0;
+        for (size_t i = first; i <= last; ++i) widest = std::max(widest, lines[i].width);
+        if (count > 1 && count <= kMostBalancedLines && line.width < kShortLastLine * widest) return true;
+        first = last + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -49,9 +71,20 @@ const ShapedText& Label::Shaped() {
 }
 
 Vec2 Label::Fit(float size, float width, std::vector<ShapedText::Line>& lines) {
-    lines = Shaped().Wrap(_wrap ? width / size : kUnbounded);
-    const float widest = std::ranges::max(lines, {}, &ShapedText::Line::width).width;
-    return Vec2(widest, _look->lineHeight * lines.size()) * size;
+    const ShapedText& shaped = Shaped();
+    lines = shaped.Wrap(_wrap ? width / size : kUnbounded);
+    // Filled line by line, a short text may leave a word or two alone at its end, and break a name that a narrower
+    // text would keep whole: then it takes the narrowest width that needs no more lines, and measures that wide.
+    const auto widest = [&lines] { return std::ranges::max(lines, {}, &ShapedText::Line::width).width; };
+    if (_wrap && LeavesAShortLine(shaped, lines)) {
+        float narrow = 0, wide = widest();
+        for (int step = 0; step < kBalancingSteps; ++step) {
+            const float middle = (narrow + wide) / 2;
+            (shaped.Wrap(middle).size() > lines.size() ? narrow : wide) = middle;
+        }
+        lines = shaped.Wrap(wide);
+    }
+    return Vec2(widest(), _look->lineHeight * lines.size()) * size;
 }
 
 Vec2 Label::NaturalSize(float width) {

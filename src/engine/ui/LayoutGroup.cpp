@@ -84,7 +84,9 @@ void LineLayout::Arrange(const Rect& area) const {
 
 GridLayout::Shape GridLayout::ShapeFor(float width) const {
     const int count = static_cast<int>(Members().size());
-    const int fitting = IsBounded(width) ? Truncate((width + _spacing.x) / (_cell.x + _spacing.x) + 0.001f) : count;
+    int fitting = IsBounded(width) ? Truncate((width + _spacing.x) / (_cell.x + _spacing.x) + 0.001f) : count;
+    // Cells of their own width fill no more columns than they are, so that a short row is aligned as a whole.
+    if (_cell.x > 0) fitting = std::min(fitting, count);
     const int columns = std::max(1, _columns > 0 ? _columns : fitting);
     const int rows = count == 0 ? 0 : (count - 1) / columns + 1;
     const Vec2 cell{_cell.x > 0 ? _cell.x : (width + _spacing.x) / columns - _spacing.x, _cell.y};

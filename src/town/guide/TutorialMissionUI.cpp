@@ -1,13 +1,21 @@
 #include "town/guide/TutorialMissionUI.h"
 
 #include <string>
+#include <utility>
 
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Groups.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
 #include "foundation/sound/AudioManager.h"
+#include "ship/market/MarketUI.h"
 #include "ship/rules/ShipModule.h"
 #include "town/hub/GeneralUI.h"
 #include "town/rules/BuildingClickActions.h"
@@ -49,16 +57,26 @@ void TutorialMissionSlot::OnUpdate() {
 }
 
 void TutorialMissionUI::OnCreate() {
-    // The same bar lies over the chart, where there are no buildings to keep clear of.
-    if (!Owner().GetInParents<GeneralUI>()) _buildings = nullptr;
+    // The same bar lies over the chart, where there are no buildings to keep clear of, but a market whose parchment
+    // reaches under the list on a narrow screen.
+    if (Owner().GetInParents<GeneralUI>()) return;
+    _buildings = nullptr;
+    if (MarketUI* market = Owner().SceneRoot().GetInChildren<MarketUI>(Hidden::Include))
+        _chartMarket = &market->Owner();
 }
 
 void TutorialMissionUI::OnEnable() {
     Guide()._onQuestUpdate.Add(this, &TutorialMissionUI::Refresh);
+    if (_buildings) _buildings->onInteractStateChange.Add(this, &TutorialMissionUI::OnInteractStateChange);
 }
 
 void TutorialMissionUI::OnDisable() {
     Guide()._onQuestUpdate.Remove(this, &TutorialMissionUI::Refresh);
+    if (_buildings) _buildings->onInteractStateChange.Remove(this, &TutorialMissionUI::OnInteractStateChange);
+}
+
+void TutorialMissionUI::OnInteractStateChange() {
+    _isSettled = _buildings->CanInteract();
 }
 
 void TutorialMissionUI::OnStart() {
@@ -67,7 +85,7 @@ void TutorialMissionUI::OnStart() {
 }
 
 bool TutorialMissionUI::InBuilding() const {
-    return _buildings && !_buildings->CanInteract();
+    return (_buildings && !_buildings->CanInteract()) || (_chartMarket && _chartMarket->IsActiveInScene());
 }
 
 void TutorialMissionUI::Refresh() {
@@ -82,9 +100,44 @@ void TutorialMissionUI::OnUpdate() {
     const bool inBuilding = InBuilding();
     if (_ribbon && _ribbon->IsActive() == inBuilding) _ribbon->SetActive(!inBuilding);
     const bool shows = _isVisible && !inBuilding;
-    if (_scrollViewRoot->IsActive() == shows) return;
-    _scrollViewRoot->SetActive(shows);
-    if (shows && _isStale) GenerateSlots();
+    if (_scrollViewRoot->IsActive() != shows) {
+        _scrollViewRoot->SetActive(shows);
+        if (shows && _isStale) GenerateSlots();
+    }
+    if (shows && _isSettled) KeepSignsInSight();
+}
+
+void TutorialMissionUI::KeepSignsInSight() {
+    // Some towns stand a building where the rows hang, and a narrow screen brings more of the harbour under them. Once
+    // the view has settled, for each size of screen, the rows fold away if they hide a sign, so that every place to
+    // go can be seen and read; the ribbon opens them again, and taps go through them in any case.
+    const Vec2 screen = Screen::Size();
+    const Camera* camera = Camera::Main();
+    if (_judgedFor == screen || !camera) return;
+    // The town's camera still glides into its place for a moment after the harbour can be used.
+    const Vec3 cameraAt = camera->Owner().Position();
+    const bool still = glm::distance(std::exchange(_cameraWas, cameraAt), cameraAt) < 0.002f;
+    _cameraStillFor = still ? _cameraStillFor + Time::Delta() : 0;
+    if (_cameraStillFor < 0.5f) return;
+    _judgedFor = screen;
+    Canvas::LayOutAll();
+    const Rect rows = Widget::Of(*_scrollViewRoot).ScreenRect();
+    // The signs are plaques of a fixed size on the screen, centred on their point.
+    const Vec2 halfPlate = Vec2(132, 42) * 0.5f * Canvas::PixelsPerUnit();
+    for (const char* name : {"MarketSign", "TavernSign", "DockSign", "ShipSign"}) {
+        const Object* sign = Owner().SceneRoot().Find(name);
+        if (!sign || sign->ChildCount() == 0) continue;
+        const Vec3 at = camera->WorldToScreen(sign->Child(0).Position());
+        if (at.z <= 0) continue;
+        // A sign that the rows only reach into, by less than a quarter, can still be read.
+        const Rect hidden = Overlap(rows, Rect{Vec2(at) - halfPlate, Vec2(at) + halfPlate});
+        if (!HasArea(hidden) || hidden.Size().x * hidden.Size().y < halfPlate.x * halfPlate.y) continue;
+        if (Toggle* ribbon = _ribbon ? _ribbon->Get<Toggle>() : nullptr)
+            ribbon->SetOn(false);
+        else
+            SetVisible(false);
+        return;
+    }
 }
 
 void TutorialMissionUI::GenerateSlots() {

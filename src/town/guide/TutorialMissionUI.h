@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/data/Curve.h"
 #include "engine/scene/Component.h"
 
@@ -59,6 +60,8 @@ private:
     void OnUpdate() override;
     bool InBuilding() const;
     void Refresh();
+    void KeepSignsInSight();
+    void OnInteractStateChange();
 
     const Template* _questSlotTemplate = nullptr;
     Ref<Object> _slotsContainer;
@@ -67,9 +70,19 @@ private:
     Ref<Object> _ribbon;
     /// In town: while a building's menu is open, the list keeps out of its close-up.
     BuildingClickActions* _buildings = nullptr;
+    /// On the chart: the market, which the list keeps out of in the same way.
+    Ref<Object> _chartMarket;
     bool _isVisible = true;
     /// A report came while a building's menu was open.
     bool _isStale = false;
+    /// In town, whether the harbour's view has settled since the scene began: the flag's last value may be another
+    /// town's.
+    bool _isSettled = false;
+    /// In town, where the camera stood a frame ago: the rows are held against the signs once it is still.
+    Vec3 _cameraWas{0};
+    float _cameraStillFor = 0;
+    /// In town, the screen size for which the rows were last held against the buildings' signs.
+    Vec2 _judgedFor{0};
 };
 
 }  // namespace Velmora

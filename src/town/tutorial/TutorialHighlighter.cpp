@@ -157,13 +157,21 @@ void TutorialHighlighter::KeepNoteClear(Vec2 spot) {
     const Widget& screen = Widget::Of(*_parent);
     Widget& box = Widget::Of(*note);
     const Rect onScreen = screen.ScreenRect();
-    if (spot.y >= onScreen.Centre().y) return box.SetOffset(Vec2(0));
+    const float pixelsPerUnit = onScreen.Size().y / screen.Size().y;
+    // The note stays at the foot of the screen unless it would cover the ring there: lifted, it lies over the tabs
+    // and headings at the top.
+    const float ringBottom =
+        spot.y -
+        (_highlight && _highlight->IsActive() ? Widget::Of(*_highlight).Size().y * _highlight->LocalScale().y / 2 : 0) *
+            pixelsPerUnit;
+    const float restingTop = box.ScreenRect().max.y - box.Offset().y * pixelsPerUnit;
+    if (spot.y >= onScreen.Centre().y || ringBottom >= restingTop + kNoteMargin * pixelsPerUnit)
+        return box.SetOffset(Vec2(0));
     // Up to just below the top bar, which the tour points at only from the lower half's side.
     float lift = screen.Size().y - box.Size().y - 2 * kNoteMargin - kTopBar;
     // An achievement is announced over the top bar's edge: for its few seconds the note waits just below it, where
     // it can still be read.
     if (Object* const notice = _achievementNotice ? _achievementNotice->Showing() : nullptr) {
-        const float pixelsPerUnit = onScreen.Size().y / screen.Size().y;
         const float noticeBottom = (Widget::Of(*notice).ScreenRect().min.y - onScreen.min.y) / pixelsPerUnit;
         lift = std::min(lift, noticeBottom - kNoteMargin / 2 - box.Size().y - kNoteMargin);
     }

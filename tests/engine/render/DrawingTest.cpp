@@ -110,6 +110,31 @@ TEST_F(Drawing, AMergedModelCanStillBeMovedHiddenAndPainted) {
     EXPECT_THROW(game.Get<ModelView>("Crate2").SetFloat("useGloom", 1), Error);
 }
 
+TEST_F(Drawing, ALampLightsWhatItReachesAndNothingElse) {
+    // Each model, merged or by itself, is lit only by the lamps that reach it; the others are left out of its shader.
+    constexpr auto kRow = R"({ "model": "props/Crate", "repeat": 8, "position": [-4, 0, 0], "step": [2, 0, 0] })";
+    constexpr auto kLamps =
+        R"({ "PointLight": { "range": 2.5, "intensity": 2 }, "at": [[0, 0.5, -1.5], [4, 0.5, -1.5]] })";
+    const auto alone = R"({ "model": "props/Crate", "at": [[-4, 0, 0], [0, 0, 0], [4, 0, 0]] })";
+    for (const auto crates : {kRow, alone}) {
+        const std::array<Vec3, 3> points{{{-4, 0.5f, 0}, {0, 0.5f, 0}, {4, 0.5f, 0}}};
+        Show(kFromFront, crates);
+        std::array<glm::ivec3, 3> unlit;
+        for (size_t i = 0; i < 3; ++i) unlit[i] = ColorAt(points[i]);
+        Show(kFromFront, fmt::format("{}, {}", crates, kLamps));
+        EXPECT_EQ(ColorAt(points[0]), unlit[0]) << crates;
+        EXPECT_GT(ColorAt(points[1]).r, unlit[1].r + 20) << crates;
+        EXPECT_GT(ColorAt(points[2]).r, unlit[2].r + 20) << crates;
+        // With three lamps on it, the middle one needs the shader that takes more than two.
+        const int byOne = ColorAt(points[1]).r;
+        Show(kFromFront, fmt::format(R"({}, {}, {{ "PointLight": {{ "range": 2.5, "intensity": 2 }},
+                                                   "at": [[-0.5, 0.5, -1.5], [0.5, 0.5, -1.5]] }})",
+                                     crates, kLamps));
+        EXPECT_GT(ColorAt(points[1]).r, byOne) << crates;
+        EXPECT_EQ(ColorAt(points[0]), unlit[0]) << crates;
+    }
+}
+
 TEST_F(Drawing, AShadowFollowsWhatCastsIt) {
     Show(kFromAbove, R"({ "Environment": { "sunBearing": 270, "sunHeight": 45 } }, { "Water": { "glints": 0 } },
                         { "name": "Crate", "model": "props/Crate", "position": [0, 5, 0], "scale": 2 })");

@@ -31,6 +31,8 @@ TEST(WidgetLayout, PlacesByAnchorsAndGroups) {
         {R"({ "anchor": "top-left", "size": [320, 0], "GridLayout": { "cell": 100, "spacing": 10 },
               "children": [{ "repeat": 4 }, { "name": "A" }] })",
          "110,510 100x100"},
+        {R"({ "size": [500, 100], "GridLayout": { "cell": 100, "spacing": 10 }, "children": [{}, { "name": "A" }] })",
+         "645,310 100x100"},
     };
     for (const auto& [widgets, rect] : cases) EXPECT_EQ(Describe(WidgetGame(widgets).RectOf("A")), rect) << widgets;
 }
@@ -104,6 +106,16 @@ TEST(Label, WrapsThenShrinksAndKeepsDigitsOneWidth) {
     EXPECT_LT(game.Get<Label>("Shrunk").ShownSize(), 40);
     EXPECT_FALSE(game.Get<Label>("Shrunk").Overflows());
     EXPECT_EQ(game.RectOf("Ones"), game.RectOf("Noughts"));
+}
+
+TEST(Label, EvensOutTheLinesOfAShortText) {
+    // Filled line by line, "Central Meridian" would be broken and its second word left alone on the last line.
+    WidgetGame game(
+        R"({ "name": "Row", "text": "Buy 10 Wheat in Central Meridian", "anchor": "top-left", "maxWidth": 300 },
+                       { "name": "Line", "text": "Buy 10 Wheat in Central Meridian", "anchor": "top-left", "Label": { "wrap": false } })");
+    const Vec2 row = game.RectOf("Row").Size(), line = game.RectOf("Line").Size();
+    EXPECT_NEAR(row.y, 2 * line.y, 0.1f);
+    EXPECT_LT(row.x, 0.6f * line.x);
 }
 
 }  // namespace

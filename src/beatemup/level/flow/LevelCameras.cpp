@@ -2,6 +2,7 @@
 
 #include "beatemup/combat/fighter/PlayerCombatController.h"
 #include "beatemup/combat/rules/BattleModule.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Time.h"
@@ -22,7 +23,15 @@ float CombatLookAtPoint::GetCameraZoom() const {
 }
 
 void CombatLookAtPoint::OnLateUpdate() {
-    Owner().SetPosition((_battleModule->_playerPosition + _battleModule->_enemyPosition) / 2.0f + _offset);
+    // A screen narrower than 16:9 shows more above and below the fighters. All of it goes below them, so that they
+    // stand clear of the thumbs' controls in the bottom corners and the top of the view is that of a wide screen.
+    float lift = 0;
+    if (const Camera* camera = Camera::Main(); camera && !camera->orthographic) {
+        const auto halfHeight = [](float degrees) { return std::tan(glm::radians(degrees) / 2); };
+        lift = GetCameraZoom() * (halfHeight(camera->ShownFieldOfView()) - halfHeight(camera->lens.fieldOfView));
+    }
+    Owner().SetPosition((_battleModule->_playerPosition + _battleModule->_enemyPosition) / 2.0f + _offset -
+                        Vec3(0, lift, 0));
 }
 
 void CameraManager::OnCreate() {

@@ -1,6 +1,7 @@
 #include "beatemup/level/pickups/FloatingText.h"
 
 #include "engine/platform/Time.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Label.h"
 #include "foundation/base/Tags.h"
 #include "foundation/sound/AudioManager.h"
@@ -21,6 +22,12 @@ void FloatingText::OnUpdate() {
 
 void FloatingTextByDistance::OnStart() {
     _targetTxt->SetText(_textToDisplay);
+}
+
+void FloatingTextByDistance::OnUpdate() {
+    // The pause menu stops the clock and lies over the note's place at the top, which would show about its edges.
+    if (!_textParent || !_textParent->IsActive()) return;
+    if (FadeGroup* fade = _textParent->Get<FadeGroup>()) fade->alpha = Time::Scale() > 0 ? 1 : 0;
 }
 
 void FloatingTextByDistance::OnTriggerEnter(Collider& other) {

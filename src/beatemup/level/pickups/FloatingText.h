@@ -38,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
 
     std::string _textToDisplay;
     Ref<Object> _textParent;

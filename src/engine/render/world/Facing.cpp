@@ -37,6 +37,11 @@ void FacingTriangles::Add(std::array<std::uint32_t, 3> corners, const std::vecto
 }
 
 void FacingTriangles::Choose(size_t group, const Frustum& frustum, Vec4 eye, std::vector<std::uint32_t>& chosen) const {
+    Choose(group, frustum, eye, [&](const Bounds&) -> std::vector<std::uint32_t>& { return chosen; });
+}
+
+void FacingTriangles::Choose(size_t group, const Frustum& frustum, Vec4 eye,
+                             const std::function<std::vector<std::uint32_t>&(const Bounds&)>& listFor) const {
     for (const auto& [bounds, first, end] : _groups[group]) {
         if (!frustum.Touches({bounds.min - kSwayMargin, bounds.max + kSwayMargin})) continue;
         std::uint32_t facing[kClusterTriangles * 3];
@@ -47,6 +52,8 @@ void FacingTriangles::Choose(size_t group, const Frustum& frustum, Vec4 eye, std
             std::ranges::copy(_triangles[i], next);
             next += glm::dot(_planes[i], eye) >= -_slack[i] * reach ? 3 : 0;
         }
+        if (next == facing) continue;
+        std::vector<std::uint32_t>& chosen = listFor(bounds);
         chosen.insert(chosen.end(), facing, next);
     }
 }

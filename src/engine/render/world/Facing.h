@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/ModelData.h"
 
 namespace Velmora::Engine {
@@ -17,6 +19,9 @@ public:
     void Add(std::array<std::uint32_t, 3> corners, const std::vector<Vertex>& vertices);
     /// Adds the triangles of a group that touch the frustum and face `eye` (as in `Shot`) to `chosen`.
     void Choose(size_t group, const Frustum& frustum, Vec4 eye, std::vector<std::uint32_t>& chosen) const;
+    /// As `Choose`, but the triangles of each run that is sent go to the list that `listFor` gives for its bounds.
+    void Choose(size_t group, const Frustum& frustum, Vec4 eye,
+                const std::function<std::vector<std::uint32_t>&(const Bounds&)>& listFor) const;
 
 private:
     /// A run of triangles that are culled together.

@@ -1,5 +1,7 @@
 #include "engine/render/world/MergedBatch.h"
 
+#include <bit>
+
 namespace Velmora::Engine {
 namespace {
 
@@ -58,14 +60,29 @@ void MergedBatch::Add(const Subject& subject, std::vector<Vertex>& vertices) {
     }
 }
 
-void MergedBatch::Choose(size_t piece, const Frustum& frustum, Vec4 eye) {
-    _triangles.Choose(piece, frustum, eye, _chosen);
+void MergedBatch::Choose(size_t piece, const Frustum& frustum, Vec4 eye, const Shot* shot) {
+    _triangles.Choose(piece, frustum, eye, [&](const Bounds& bounds) -> std::vector<std::uint32_t>& {
+        _hasChoice = true;
+        if (!shot) return _chosen[0];
+        // The shader for more than a few lamps costs as much whichever they are, so those runs share one call.
+        const LampSet lamps = shot->LampsReaching(bounds);
+        return _chosen[std::popcount(lamps) <= static_cast<int>(kFewLamps) ? lamps : (1 << kMostLamps) - 1];
+    });
 }
 
-void MergedBatch::DrawChosen() {
-    _buffer.SetIndices(_chosen);
-    _buffer.Draw();
-    _chosen.clear();
+void MergedBatch::DrawChosen(const std::function<void(LampSet)>& prepare) {
+    _sent.clear();
+    for (const std::vector<std::uint32_t>& chosen : _chosen) _sent.insert(_sent.end(), chosen.begin(), chosen.end());
+    _buffer.SetIndices(_sent);
+    size_t first = 0;
+    for (size_t lamps = 0; lamps < _chosen.size(); ++lamps) {
+        if (_chosen[lamps].empty()) continue;
+        prepare(static_cast<LampSet>(lamps));
+        _buffer.Draw(first, _chosen[lamps].size());
+        first += _chosen[lamps].size();
+        _chosen[lamps].clear();
+    }
+    _hasChoice = false;
 }
 
 }  // namespace Velmora::Engine

@@ -57,11 +57,15 @@ std::string ShadowDefine(const Shot& shot) {
     return shot.toShadow ? "SHADOWED" : "";
 }
 
-void SetLook(Program& program, const Shot& shot, const Part& part, bool hasRim) {
+/// The shader for as many lamps as `Shot::Lamps` gives.
+std::string LookDefines(const Shot& shot, std::span<const Vec4> lamps) {
+    return ShadowDefine(shot) + (lamps.empty() ? "" : lamps.size() <= 2 * kFewLamps ? " FEW_LAMPS" : " MANY_LAMPS");
+}
+
+void SetLook(Program& program, const Shot& shot, const Part& part, bool hasRim, std::span<const Vec4> lamps) {
     const Environment& environment = shot.environment;
     shot.Light(program);
-    program.Set("uLamps", shot.lamps);
-    program.Set("uLampCount", static_cast<int>(shot.lamps.size()));
+    program.Set("uLamps", lamps);
     program.Set("uShadowTexel", shot.shadowTexel);
     program.Set("uShadeTint", environment.shadeTint.Rgb() * environment.intensity);
     program.Set("uWash", environment.wash);
@@ -86,22 +90,29 @@ void DrawMesh(const Subject& subject, size_t mesh, const Frustum& frustum, Vec4 
 }
 
 void DrawParts(const Subject& subject, const Shot& shot, bool blended) {
+    thread_local std::vector<Vec4> scratch;
+    const Bounds& box = subject.Box();
+    // Swaying moves a vertex after it is lit, so the box need not grow for it.
+    const std::span<const Vec4> lamps = shot.Lamps(shot.LampsReaching(box), scratch);
     for (const Part& part : PartsOf(subject)) {
         if (part.isBlended != blended) continue;
-        Program& program = UsePlacing(subject, ShadowDefine(shot) + (part.texture ? " TEXTURED" : ""));
-        SetLook(program, shot, part, subject.IsFigure());
+        Program& program = UsePlacing(subject, LookDefines(shot, lamps) + (part.texture ? " TEXTURED" : ""));
+        SetLook(program, shot, part, subject.IsFigure(), lamps);
         DrawMesh(subject, part.mesh, shot.frustum, shot.eye);
     }
 }
 
-/// Draws the merged ones among some subjects with the current shader.
-void DrawMerged(std::span<const Subject> subjects, const Frustum& frustum, Vec4 eye) {
+/// Draws the merged ones among some subjects with the shader that `prepare` makes ready for the lamps that reach
+/// them, or with the current one if there is no shot to light them.
+void DrawMerged(
+    std::span<const Subject> subjects, const Frustum& frustum, Vec4 eye, const Shot* shot,
+    const std::function<void(LampSet)>& prepare = [](LampSet) {}) {
     glFrontFace(GL_CW);
     for (const Subject& subject : subjects)
         if (subject.IsMerged() && frustum.Touches(subject.Box()))
-            subject.cache->batch->Choose(subject.cache->piece, frustum, eye);
+            subject.cache->batch->Choose(subject.cache->piece, frustum, eye, shot);
     for (const Subject& subject : subjects)
-        if (subject.cache->batch && subject.cache->batch->HasChoice()) subject.cache->batch->DrawChosen();
+        if (subject.cache->batch && subject.cache->batch->HasChoice()) subject.cache->batch->DrawChosen(prepare);
 }
 
 }  // namespace
@@ -110,8 +121,11 @@ void DrawSolidModels(std::span<const Subject> subjects, const Shot& shot) {
     glEnable(GL_CULL_FACE);
     for (const Subject& subject : subjects)
         if (subject.isInView && !subject.IsMerged()) DrawParts(subject, shot, false);
-    SetLook(Program::Use(kModelShader, ShadowDefine(shot)), shot, {}, false);
-    DrawMerged(subjects, shot.frustum, shot.eye);
+    DrawMerged(subjects, shot.frustum, shot.eye, &shot, [&](LampSet chosen) {
+        thread_local std::vector<Vec4> scratch;
+        const std::span<const Vec4> lamps = shot.Lamps(chosen, scratch);
+        SetLook(Program::Use(kModelShader, LookDefines(shot, lamps)), shot, {}, false, lamps);
+    });
     glDisable(GL_CULL_FACE);
 }
 
@@ -135,7 +149,7 @@ void DrawCasters(const std::vector<Subject>& casters, const Mat4& toClip, Vec3 t
                 DrawMesh(caster, part.mesh, frustum, Vec4(toSun, 0));
     }
     Program::Use(kModelShader, "DEPTH_ONLY").Set("uToClip", toClip);
-    DrawMerged(casters, frustum, Vec4(toSun, 0));
+    DrawMerged(casters, frustum, Vec4(toSun, 0), nullptr);
     glDisable(GL_CULL_FACE);
 }
 

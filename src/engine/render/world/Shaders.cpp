@@ -28,7 +28,6 @@ layout(location = 5) in vec4 aFinish;  // second bone's share, sway, emission, g
 uniform mat4 uWorld;
 uniform vec4 uBones[144];  // three rows each
 uniform vec4 uLamps[12], uTint, uArea;
-uniform int uLampCount;
 uniform vec3 uWind, uRim, uShadeTint;
 uniform float uWash, uGlow, uFlash, uShadowTexel;
 #ifndef DEPTH_ONLY
@@ -52,9 +51,18 @@ vec3 Sway(vec3 p) {
     return (uWind * gust + vec3(-uWind.z, 0.4 * uWind.x, uWind.x) * 0.4 * flutter) * aFinish.y;
 }
 
+// Without a GPU a loop whose length is only known when drawing costs every vertex far more than the lamps themselves,
+// so there is a shader for up to two lamps and one for up to six, the rest of their rows left dark, and models that
+// no lamp reaches have none.
+#if defined(MANY_LAMPS)
+#define LAMP_ROWS 12
+#elif defined(FEW_LAMPS)
+#define LAMP_ROWS 4
+#endif
+#ifdef LAMP_ROWS
 vec3 LampLight(vec3 p, vec3 n) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLampCount; i += 2) {
+    for (int i = 0; i < LAMP_ROWS; i += 2) {
         vec3 toLamp = uLamps[i].xyz - p;
         float square = dot(toLamp, toLamp) + 0.01;
         float near = max(1.0 - square * uLamps[i].w, 0.0);
@@ -62,6 +70,7 @@ vec3 LampLight(vec3 p, vec3 n) {
     }
     return sum;
 }
+#endif
 
 void main() {
     vec3 p = aPosition, n = aNormal;
@@ -97,7 +106,10 @@ void main() {
     vec3 washed = mix(paint, vec3(lightness), uWash);
     vec3 shade = washed * ambient + uShadeTint * lightness;
     vec3 sunlit = (washed * uSunlight - shade) * sun + uSunlight * (paint + 0.35) * glint * aFinish.w * 0.45;
-    vec3 color = shade + paint * LampLight(p, n) + uSkyLight * edge * aFinish.w * 0.3;
+    vec3 color = shade + uSkyLight * edge * aFinish.w * 0.3;
+#ifdef LAMP_ROWS
+    color += paint * LampLight(p, n);
+#endif
     color += uRim * edge * (n.y * 0.35 + 0.65) * (paint + 0.4);
     color = mix(color, paint * 1.15, aFinish.z);
     color += uGlow * (paint * 0.4 + vec3(0.6, 0.46, 0.1) * (0.18 + edge));

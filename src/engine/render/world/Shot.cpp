@@ -10,8 +10,6 @@
 namespace Velmora::Engine {
 namespace {
 
-constexpr size_t kMaxLamps = 6;
-
 Mat4 EndlessProjection(const Camera& camera) {
     Mat4 projection = camera.ProjectionMatrix();
     if (!camera.orthographic) {
@@ -32,7 +30,7 @@ std::vector<Vec4> ChooseLamps(const Shot& shot) {
     SortBy(lights, [&](const PointLight* light) {
         return glm::distance(light->Owner().Position(), shot.position) - light->range;
     });
-    lights.resize(std::min(lights.size(), kMaxLamps));
+    lights.resize(std::min(lights.size(), kMostLamps));
     std::vector<Vec4> lamps;
     for (const PointLight* light : lights) {
         lamps.emplace_back(light->Owner().Position(), 1 / (light->range * light->range));
@@ -74,6 +72,27 @@ Shot::Shot(const Camera& camera, const Environment& environment)
       toClip(EndlessProjection(camera) * camera.ViewMatrix()),
       frustum(camera.ProjectionMatrix() * camera.ViewMatrix()) {
     lamps = ChooseLamps(*this);
+}
+
+LampSet Shot::LampsReaching(const Bounds& box) const {
+    LampSet reaching = 0;
+    for (size_t i = 0; i < lamps.size(); i += 2) {
+        const Vec3 place(lamps[i]);
+        const Vec3 outside = glm::max(glm::max(box.min - place, place - box.max), Vec3(0));
+        // Its light fades to nothing at its range, where the distance squared times `w` reaches 1.
+        if (glm::dot(outside, outside) * lamps[i].w < 1) reaching |= static_cast<LampSet>(1u << (i / 2));
+    }
+    return reaching;
+}
+
+std::span<const Vec4> Shot::Lamps(LampSet chosen, std::vector<Vec4>& scratch) const {
+    scratch.clear();
+    for (size_t i = 0; i < lamps.size(); i += 2)
+        if (chosen & (1u << (i / 2))) scratch.insert(scratch.end(), {lamps[i], lamps[i + 1]});
+    if (scratch.empty()) return scratch;
+    // A lamp of no colour adds nothing, wherever it is.
+    scratch.resize(2 * (scratch.size() <= 2 * kFewLamps ? kFewLamps : kMostLamps), Vec4(0));
+    return scratch;
 }
 
 void Shot::Light(Program& program) const {
