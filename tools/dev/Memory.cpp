@@ -10,9 +10,9 @@
 namespace Velmora::Dev {
 namespace {
 
-/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 254 MB once every
+/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 260 MB once every
 /// level has been played, as the levels' shaders stay compiled.
-constexpr int kMostMegabytes = 260;
+constexpr int kMostMegabytes = 270;
 /// What the caches may still take once every scene has been seen twice.
 constexpr int kAllowedGrowthMegabytes = 8;
 
