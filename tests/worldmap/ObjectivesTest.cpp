@@ -72,6 +72,7 @@ TEST_F(Objectives, ContractsFollowTheStoryWithTheirDaysLeftAndRebuildOnEachLoad)
 
 TEST_F(Objectives, AFinishedStoryAndNoContractLeaveOnlyTheEmptyNote) {
     std::vector<StoryProgression> all;
+    all.reserve(ship._storyManager._storyMissions.size());
     for (const StoryMission* mission : ship._storyManager._storyMissions) all.push_back(mission->_thisChapter);
     ship._storyManager.LoadData(all);
     ship.comercialQuestManager._activeQuests.clear();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -90,6 +91,10 @@ public:
     }
 
     const std::vector<Chapter>& Chapters() const { return _chapters; }
+    /// The game time of each voyage, from the chart's market to the log's close, and of each level won, from its first
+    /// frame to its Continue; in seconds.
+    const std::vector<double>& Trips() const { return _trips; }
+    const std::vector<double>& Levels() const { return _levels; }
     /// The tavern levels that it could not play, and why.
     const std::set<std::string>& PassedBy() const { return _passedBy; }
 
@@ -223,9 +228,11 @@ private:
         const std::string route = ReadFile(RouteOf(id));
         for (int deaths = 0;; ++deaths) {
             if (!Awaits("#RunRight")) throw Stop{fmt::format("{} never handed the captain her controls", EnumName(id))};
+            const double start = Time::RealNow();
             try {
                 for (const std::string_view line : Split(route, '\n')) Do(std::string(line));
                 Do("tap \"Continue\"");
+                _levels.push_back(Time::RealNow() - start);
                 ++Now().levels;
                 return true;
             } catch (const Error& error) {
@@ -447,15 +454,20 @@ private:
         Do("expect-no #TavernMenu");
     }
 
-    /// Each level of the port's board that is not won yet, and its last again while the purse is thin or `isBroke`.
+    /// Each level of the port's board that is not won yet, and its last again while the purse is thin or `isBroke`,
+    /// or short of a blueprint in hand that would make something stronger than what is worn.
     void PlayTavern(bool isBroke = false) {
         const SO_Port& port = *Ship()._worldMapPorts->GetPortById(Ship().PortDocked);
+        // Saving up is done a few levels a visit, as a player who wants the next sword plays on a while.
+        constexpr int kMostSavingWins = 3;
+        int again = 0;
         for (size_t i = 0; i < port._availableQuests.size(); ++i) {
             const QuestData& level = *port._availableQuests[i];
             const bool isWon = Ship().DockedPort().QuestProgress()[static_cast<int>(i)] == QuestProgression::Completed;
             // A board moves on past a won level and offers only its last again.
             const bool isLast = i + 1 == port._availableQuests.size();
-            if (isWon && (!isLast || (Gold() >= kReserve && !isBroke))) continue;
+            const bool isThin = Gold() < kReserve || isBroke;
+            if (isWon && (!isLast || (!isThin && (again >= kMostSavingWins || !IsSavingUp())))) continue;
             // A level that is not built yet is passed by, and named at the end.
             try {
                 RequireLevel(level.ID(), level._questName);
@@ -471,7 +483,19 @@ private:
             constexpr int kTriesOnABoard = 3;
             if (!PlayLevel(level.ID(), kTriesOnABoard)) break;
             _game.Settle();
+            // The last level, won, is offered again: it is weighed once more.
+            if (isLast && !isThin && IsSavingUp() && ++again < kMostSavingWins) --i;
         }
+    }
+
+    /// A blueprint in hand makes something stronger than what is worn, and the purse cannot spare its price yet.
+    static bool IsSavingUp() {
+        for (const auto& [tab, kind] : kKinds)
+            for (const Blueprint* blueprint : Ship()._inventory._blueprints.OfType(kind))
+                if (blueprint->GetItem()->Strength() > Worn(kind).Strength() &&
+                    Forge::PriceOf(*blueprint, Ship()) + kReserve > Gold())
+                    return true;
+        return false;
     }
 
     void OpenShipMenu(const std::string& tab) {
@@ -518,8 +542,8 @@ private:
                         continue;
                     Do(fmt::format("tap \"{}\"", tab));
                     // The forge's camera walks in before its grid is shown.
-                    if (!Awaits(Cell("#Forge", place), 5)) break;
-                    Do(fmt::format("tap {}", Cell("#Forge", place)));
+                    Awaits("#Forge/Grid", 5);
+                    Do(fmt::format("tap {}", Reveal("#Forge", place)));
                     Do("tap #Details/Card/Text/Buy/Craft");
                     _game.Wait(1);
                     ++Now().crafts;
@@ -531,9 +555,27 @@ private:
         CloseShipMenu();
     }
 
+    /// A cell of a menu's grid: named for its place in the whole list, in the row of four that holds it.
     static std::string Cell(const std::string& menu, size_t place) {
-        return fmt::format("{}/Grid/Content/Row{}/Item{}", menu, place / ItemGrid::kRowLength,
-                           place % ItemGrid::kRowLength);
+        return fmt::format("{}/Grid/Content/Row{}/Item{}", menu, place / ItemGrid::kRowLength, place);
+    }
+
+    /// Scrolls a menu's grid by a finger until the cell at `place` is in reach, down first and then up, as the
+    /// market's list is scrolled, and names it. A cell that cannot be reached is a fault of the menu.
+    std::string Reveal(const std::string& menu, size_t place) {
+        constexpr float kStroke = 200;
+        const std::string cell = Cell(menu, place), grid = menu + "/Grid";
+        for (const float stroke :
+             {kStroke, kStroke, kStroke, kStroke, -kStroke, -kStroke, -kStroke, -kStroke, -kStroke, -kStroke}) {
+            if (Sees(cell)) return cell;
+            const std::optional<Vec2> grip = Target(grid).TouchPoint();
+            if (!grip) break;
+            Do(fmt::format("drag {:.0f},{:.0f} 0 {:.0f}", grip->x, grip->y, stroke));
+            // The list glides on a little after the finger has left it.
+            _game.Wait(0.5f);
+        }
+        if (!Sees(cell)) throw Error("{} never came into reach: {}", cell, Target(cell).Obstacle());
+        return cell;
     }
 
     static const EquipmentItem& Worn(EquipmentType kind) {
@@ -556,9 +598,8 @@ private:
             _isInCabin = true;
         }
         Do(fmt::format("tap \"{}\"", std::ranges::find(kKinds, kind, &Kind::second)->first));
-        const std::string cell = Cell("#Quarters", static_cast<size_t>(best - owned.begin()));
-        if (!Awaits(cell, 5)) return;
-        Do(fmt::format("tap {}", cell));
+        Awaits("#Quarters/Grid", 5);
+        Do(fmt::format("tap {}", Reveal("#Quarters", static_cast<size_t>(best - owned.begin()))));
         Do("tap #Quarters/Details/Card/Text/Wear/Equip");
         _game.Wait(0.5f);
     }
@@ -566,9 +607,11 @@ private:
     /// Goes to sea from the chart, with a hold bought for the port ahead from what is left after the fare and a
     /// repair. Short of the fare, the tavern pays for it.
     void SailTo(PortNames to) {
-        const std::string here(EnumName(Ship().PortDocked)), there(EnumName(to));
+        const std::string there(EnumName(to));
         constexpr int kRepairs = 400;
+        double start = 0;
         for (int tries = 0;; ++tries) {
+            start = Time::RealNow();
             Do("tap TopNaviagtionBarUI._worldMap");
             SelectOnChart(there);
             const int fare = Number(fmt::format("#{}/TravelMenu", there));
@@ -599,6 +642,7 @@ private:
         }
         Do("tap TravelLogUI._closeButton");
         Do("expect-no \"Voyage log\"");
+        _trips.push_back(Time::RealNow() - start);
     }
 
     /// Wins the last level of open ports until a piece of fog lifts.
@@ -626,7 +670,16 @@ private:
     bool _isInCabin = false;
     std::set<std::string> _passedBy;
     std::vector<Chapter> _chapters;
+    std::vector<double> _trips, _levels;
 };
+
+/// The middle of some durations, in minutes.
+double MedianMinutes(std::vector<double> seconds) {
+    if (seconds.empty()) return 0;
+    std::ranges::sort(seconds);
+    const size_t half = seconds.size() / 2;
+    return (seconds.size() % 2 ? seconds[half] : (seconds[half - 1] + seconds[half]) / 2) / 60;
+}
 
 std::string Clock(double seconds) {
     const int minutes = RoundHalfEven(seconds / 60);
@@ -651,6 +704,10 @@ void PlayCampaign(const GameOptions& options) {
     fmt::print("wearing {}, {}, {} and {}; {} hands; parts at levels {}\n", worn.EquippedHat()->Name(),
                worn.EquippedSuit()->Name(), worn.EquippedSword()->Name(), worn.EquippedGun()->Name(),
                Ship().Crew._currentCrew, fmt::join(levels, ", "));
+    // What the balance's figures by the minute take a trip and a level to last.
+    fmt::print("a voyage took {:.2f} minutes and a level won {:.2f} at the median, of {} and {}\n",
+               MedianMinutes(campaign.Trips()), MedianMinutes(campaign.Levels()), campaign.Trips().size(),
+               campaign.Levels().size());
     for (const std::string& level : campaign.PassedBy()) fmt::print("passed by: {}\n", level);
     if (!stopped) return fmt::print("finished\n");
     const std::string where = campaign.Chapters().empty() ? "the title" : campaign.Chapters().back().name;

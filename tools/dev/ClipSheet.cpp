@@ -18,7 +18,7 @@ constexpr float kStripeWidth = 0.25f;
 constexpr size_t kClipsPerPage = 8;
 
 void AddMoved(ModelData& scene, const Model& model, const std::function<Mat4(const Vertex&)>& matrixOf) {
-    for (MeshData mesh : model.meshes) {
+    for (MeshData mesh : model.Meshes()) {
         for (Vertex& vertex : mesh.vertices) {
             const Mat4 matrix = matrixOf(vertex);
             vertex.position = matrix * Vec4(vertex.position, 1);

@@ -137,6 +137,7 @@ std::vector<const Item*> BestGearOf(std::initializer_list<std::string_view> zone
         }
     }
     std::vector<const Item*> gear;
+    gear.reserve(best.size());
     for (const auto& [kind, item] : best) gear.push_back(item);
     return gear;
 }

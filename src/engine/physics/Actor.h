@@ -11,7 +11,16 @@ namespace Velmora::Engine {
 struct Dynamics {
     Dynamics() { world.setForceUpdateAllAabbs(false); }
 
-    btDefaultCollisionConfiguration configuration;
+    /// Room made at the start for the pairs of colliders that touch. Past it, Bullet takes more from the heap as it
+    /// needs, so the default room for 4,096 of each would only hold some 6 MB for the game's length.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

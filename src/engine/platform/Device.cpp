@@ -14,6 +14,13 @@ namespace {
 
 const PerGame<bool> isQuitting;
 
+#ifdef __GLIBC__
+// Blocks of a megabyte or more (pages, pictures, meshes) get pages of their own from the system and go straight back
+// when freed. Left to itself the allocator raises that bound to the largest block freed so far, and the pages of the
+// scenes that went then stay in the heap between the smaller blocks of the ones that came after.
+[[maybe_unused]] const bool areLargeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+#endif
+
 }  // namespace
 
 Path ProgramFolder() {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/data/Content.h"
+#include "engine/render/ModelView.h"
+#include "engine/scene/LiveSet.h"
 
 namespace Velmora::Engine {
 namespace {
@@ -38,14 +40,25 @@ std::optional<Model::Hit> CastAtTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c)
     return Model::Hit{distance, normal};
 }
 
-}  // namespace
+/// Counts the calls of `Model::StartCountingUse`, so that a model can tell whether it has been used since the last.
+struct Uses {
+    int round = 1;
+};
 
-std::unique_ptr<Model> Model::Load(const std::string& name) {
+ModelData Read(const std::string& name) {
     const Path file = Content::Baked("models/" + name + ".model");
     const std::optional<std::string> bytes = TryReadFile(file);
     if (!bytes) throw Error("there is no model \"{}\"", name);
+    ModelData data;
+    ByteReader(*bytes, file.string())(data);
+    return data;
+}
+
+}  // namespace
+
+std::unique_ptr<Model> Model::Load(const std::string& name) {
     auto model = std::make_unique<Model>();
-    ByteReader(*bytes, file.string())(*model);
+    static_cast<ModelData&>(*model) = Read(name);
     if (model->bones.size() > kMaxBones) throw Error("the model \"{}\" has more than {} bones", name, kMaxBones);
     model->_name = name;
     for (const MeshData& mesh : model->meshes)
@@ -61,13 +74,49 @@ std::vector<std::string> Model::Names() {
     return names;
 }
 
+void Model::StartCountingUse() {
+    ++Global<Uses>().round;
+}
+
+void Model::ReleaseUnused() {
+    // What the scene shows stays even out of sight, so that turning the camera reads nothing.
+    LiveSet<ModelView>::ForEach([](const ModelView& view) {
+        if (view.model) view.model->Touch();
+    });
+    const int round = Global<Uses>().round;
+    for (const auto& [name, model] : Global<std::map<std::string, std::unique_ptr<Model>, std::less<>>>()) {
+        if (model->_usedIn == round || model->_isReleased) continue;
+        model->_isReleased = true;
+        model->meshes = {};
+        model->_sided = {};
+        model->_patches = {};
+        model->_buffers.clear();
+        model->_buffers.shrink_to_fit();
+        model->_facing.reset();
+    }
+}
+
+void Model::Touch() const {
+    _usedIn = Global<Uses>().round;
+}
+
+const std::vector<MeshData>& Model::Meshes() const {
+    Touch();
+    if (_isReleased) {
+        _isReleased = false;
+        // Every model is made by `Load`, never as a constant, so its meshes may be put back in place.
+        const_cast<Model*>(this)->meshes = Read(_name).meshes;
+    }
+    return meshes;
+}
+
 bool Model::HasMesh(std::string_view name) const {
-    return std::ranges::find(meshes, name, &MeshData::name) != meshes.end();
+    return std::ranges::find(Meshes(), name, &MeshData::name) != Meshes().end();
 }
 
 const std::vector<MeshData>& Model::Sided() const {
     if (_sided.empty()) {
-        _sided = meshes;
+        _sided = Meshes();
         for (MeshData& mesh : _sided)
             if (mesh.doubleSided) AddBack(mesh);
     }
@@ -75,7 +124,8 @@ const std::vector<MeshData>& Model::Sided() const {
 }
 
 const MeshBuffer& Model::Buffer(size_t mesh) const {
-    if (_buffers.empty()) _buffers = std::vector<MeshBuffer>(meshes.size());
+    Touch();
+    if (_buffers.empty()) _buffers = std::vector<MeshBuffer>(Meshes().size());
     MeshBuffer& buffer = _buffers[mesh];
     if (!buffer.Exists()) {
         buffer.SetVertices(Sided()[mesh].vertices, VertexLayout());
@@ -87,7 +137,7 @@ const MeshBuffer& Model::Buffer(size_t mesh) const {
 const std::vector<Model::Patch>& Model::Patches() const {
     constexpr size_t kPatchIndices = 3 * 48;
     if (!_patches.empty()) return _patches;
-    for (const MeshData& mesh : meshes) {
+    for (const MeshData& mesh : Meshes()) {
         for (size_t first = 0; first < mesh.indices.size(); first += kPatchIndices) {
             Patch& patch = _patches.emplace_back(&mesh, first, std::min(first + kPatchIndices, mesh.indices.size()));
             for (size_t i = first; i < patch.end; ++i) patch.bounds.Include(mesh.vertices[mesh.indices[i]].position);
@@ -97,6 +147,7 @@ const std::vector<Model::Patch>& Model::Patches() const {
 }
 
 std::optional<Model::Hit> Model::Cast(const Ray& ray, float maxDistance) const {
+    Touch();
     std::optional<Hit> nearest;
     for (const Patch& patch : Patches()) {
         if (!Crosses(ray, maxDistance, patch.bounds)) continue;

@@ -11,14 +11,23 @@ namespace Velmora::Engine {
 class FacingTriangles;
 
 /// A baked model. Fields hold one as `const Model*`.
-class Model : public ModelData {
+class Model : private ModelData {
 public:
     static constexpr size_t kMaxBones = 48;
 
     static std::unique_ptr<Model> Load(const std::string& name);
     /// Every model there is, in order of name.
     static std::vector<std::string> Names();
+    /// From now on, what uses a model counts for `ReleaseUnused`.
+    static void StartCountingUse();
+    /// Gives back the meshes, and what was made of them for drawing, of every loaded model that no view shows and
+    /// nothing has used since `StartCountingUse`. The models stay, and read their file again when next used.
+    static void ReleaseUnused();
 
+    using ModelData::bones;
+    using ModelData::bounds;
+    /// As baked.
+    const std::vector<MeshData>& Meshes() const;
     const std::string& Name() const { return _name; }
     bool HasMesh(std::string_view name) const;
 
@@ -48,8 +57,12 @@ private:
     };
 
     const std::vector<Patch>& Patches() const;
+    /// Counts it as used since `StartCountingUse`.
+    void Touch() const;
 
     std::string _name;
+    mutable int _usedIn = 0;
+    mutable bool _isReleased = false;
     std::vector<bool> _isTranslucent;
     mutable std::vector<MeshData> _sided;
     mutable std::vector<Patch> _patches;

@@ -57,7 +57,7 @@ bool ModelView::IsMeshShown(std::string_view mesh) const {
 std::vector<Material*> ModelView::AllMaterials() {
     std::vector<Material*> all;
     if (model)
-        for (const MeshData& mesh : model->meshes) all.push_back(&MaterialOf(mesh.name));
+        for (const MeshData& mesh : model->Meshes()) all.push_back(&MaterialOf(mesh.name));
     return all;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/Globals.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Model.h"
+#include "engine/render/Texture.h"
 #include "engine/render/world/WorldRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Stage.h"
@@ -17,22 +19,40 @@ namespace {
 
 PerGame<int> quality{Renderer::kTopQuality};
 
+/// The sheets of sprites that every scene shows, whose pages outlast a change of scene.
+constexpr std::string_view kEverySceneSheets[] = {"theme", "effects"};
+
 /// Loading a scene leaves memory freed but held by the allocator: the files and plans it read, the scene that went,
 /// what its first frame made. That goes back to the system at the third frame drawn after the scene arrives, out of
-/// the load and once the first frame's pages and maps are made.
+/// the load and once the first frame's pages and maps are made. With it go the models and the passes of the world
+/// that those frames did not draw, so that a long game holds about what its busiest scene needs, not all it has seen.
 struct Release {
     int arrivalsSeen = 0;
+    int changesSeen = 0;
     int framesToGo = 0;
 };
 PerGame<Release> release;
 
 void ReleaseWhatLoadingLeft() {
-    if (const int arrivals = Global<Stage>().Arrivals(); arrivals != release->arrivalsSeen) {
+    const Stage& stage = Global<Stage>();
+    // A scene that takes the place of the last gives back its pages before its first frame reads its own, so that
+    // two scenes' pages are never held at once. An overlay keeps what is under it.
+    if (const int changes = stage.Changes(); changes != release->changesSeen) {
+        release->changesSeen = changes;
+        Texture::ReleasePages(kEverySceneSheets);
+    }
+    if (const int arrivals = stage.Arrivals(); arrivals != release->arrivalsSeen) {
         release->arrivalsSeen = arrivals;
         release->framesToGo = 2;
+        Global<WorldRenderer>().StartCountingUse();
+        Model::StartCountingUse();
     } else if (release->framesToGo > 0) {
         --release->framesToGo;
-        if (release->framesToGo == 0) Device::ReleaseFreedMemory();
+        if (release->framesToGo > 0) return;
+        Global<WorldRenderer>().ReleaseUnusedPasses();
+        Model::ReleaseUnused();
+        GlObject::DeleteAbandoned();
+        Device::ReleaseFreedMemory();
     }
 }
 
@@ -66,8 +86,8 @@ void Renderer::SetQuality(int level) {
 }
 
 void Renderer::DrawWorld() {
-    ReleaseWhatLoadingLeft();
     Screen::OpenContext();
+    ReleaseWhatLoadingLeft();
     GlObject::DeleteAbandoned();
     Global<FrameCost>() = {};
     if (const Camera* camera = Camera::Main()) return Global<WorldRenderer>().Draw(*camera, *quality);

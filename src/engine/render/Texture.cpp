@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "engine/core/Bytes.h"
 #include "engine/data/Content.h"
 #include "engine/render/Sprite.h"
@@ -9,32 +11,64 @@
 namespace Velmora::Engine {
 namespace {
 
-/// Sends a baked page's levels straight from the bytes of its file.
+/// The atlas pages by name, each made when a sprite on it is first asked for and kept for the game's length.
+std::map<std::string, std::unique_ptr<Texture>>& Pages() {
+    return Global<std::map<std::string, std::unique_ptr<Texture>>>();
+}
+
+/// Sends a baked page's levels straight from the bytes of its file. The storage for the whole chain is made at once:
+/// levels sent one by one would each be held on their own, and copied into a chain at the first draw, so that for a
+/// moment the page took twice its size.
 void UploadPage(std::string_view bytes, const std::string& fileName) {
     ByteReader reader(bytes, fileName);
     std::uint32_t levels = 0;
     reader(levels);
+    if (levels == 0) throw Error("{}: the page is empty", fileName);
+    int fullWidth = 0, fullHeight = 0;
     for (std::uint32_t level = 0; level < levels; ++level) {
         int width = 0, height = 0;
         std::uint32_t size = 0;
         reader(width, height, size);
-        if (width < 1 || height < 1 || size != std::uint32_t{4} * width * height)
+        if (level == 0) {
+            fullWidth = width, fullHeight = height;
+            if (width < 1 || height < 1 || levels > std::bit_width(static_cast<unsigned>(std::max(width, height))))
+                throw Error("{}: a page of {}x{} cannot have {} levels", fileName, width, height, levels);
+            glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels), GL_RGBA8, width, height);
+        }
+        if (width != std::max(1, fullWidth >> level) || height != std::max(1, fullHeight >> level) ||
+            size != std::uint32_t{4} * width * height)
             throw Error("{}: level {} is not {}x{}", fileName, level, width, height);
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     reader.View(size).data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        reader.View(size).data());
     }
-    if (levels == 0) throw Error("{}: the page is empty", fileName);
 }
 
 }  // namespace
 
 const Texture& Texture::PageOf(const Sprite& sprite) {
-    std::unique_ptr<Texture>& page = Global<std::map<std::string, std::unique_ptr<Texture>>>()[sprite.page];
+    std::unique_ptr<Texture>& page = Pages()[sprite.page];
     if (!page) {
         page = std::make_unique<Texture>(Bitmap(), Options{.mipMapped = true});
-        page->_unreadFile = Content::Baked("sprites/" + sprite.page + ".page");
+        page->_pageFile = page->_unreadFile = Content::Baked("sprites/" + sprite.page + ".page");
     }
     return *page;
+}
+
+void Texture::ReleasePages(std::span<const std::string_view> keptSheets) {
+    for (const auto& [name, page] : Pages()) {
+        const std::string_view sheet = std::string_view(name).substr(0, name.rfind('-'));
+        if (page->_pageBytes == 0 || std::ranges::find(keptSheets, sheet) != keptSheets.end()) continue;
+        page->_texture.Forget();
+        page->_unreadFile = page->_pageFile;
+        page->_pageBytes = 0;
+    }
+}
+
+std::pair<int, size_t> Texture::PagesHeld() {
+    std::pair<int, size_t> held;
+    for (const auto& [name, page] : Pages())
+        if (page->_pageBytes > 0) held = {held.first + 1, held.second + page->_pageBytes};
+    return held;
 }
 
 void Texture::Replace(Bitmap bitmap) {
@@ -54,7 +88,9 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
     if (const Path file = std::exchange(_unreadFile, {}); !file.empty()) {
         _changes.clear();
-        UploadPage(MappedFile(file).Bytes(), file.string());
+        const MappedFile mapped(file);
+        UploadPage(mapped.Bytes(), file.string());
+        _pageBytes = mapped.Bytes().size();
         SetSampling();
     }
     if (_changes.empty()) return;

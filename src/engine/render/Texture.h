@@ -24,6 +24,11 @@ public:
     /// The atlas page that a sprite lies on. Its file, baked premultiplied and with its mip chain, is read when it is
     /// first drawn.
     static const Texture& PageOf(const Sprite& sprite);
+    /// Gives back the pixels of every page read so far but those of the sheets named ("theme" for "theme-0" and on),
+    /// which every scene shows. A page given back stays valid, and is read again when it is next drawn.
+    static void ReleasePages(std::span<const std::string_view> keptSheets);
+    /// How many pages hold their pixels, and how many bytes those take.
+    static std::pair<int, size_t> PagesHeld();
 
     /// Changes the whole picture, and perhaps its size.
     void Replace(Bitmap bitmap);
@@ -43,6 +48,9 @@ private:
     void SetSampling() const;
 
     Options _options;
+    /// For a page, its file, and the size of its pixels while the graphics device holds them.
+    Path _pageFile;
+    mutable size_t _pageBytes = 0;
     mutable Path _unreadFile;
     mutable std::vector<Change> _changes;
     GlObject _texture{GlKind::Texture};

@@ -141,6 +141,7 @@ void Stage::Activate(SceneLoad& load) {
     load._plan.reset();
     load._isDone = true;
     ++_arrivals;
+    if (!load._isOverlay) ++_changes;
     _lastArrival = load._name;
     Global<LifeCycle>().Settle(root);
     onSceneLoaded.Raise(load._name);

@@ -79,6 +79,8 @@ public:
 
     /// How many scenes have come in so far, overlays included, and the name of the last.
     int Arrivals() const { return _arrivals; }
+    /// How many scenes have come in in place of all before them, overlays left out.
+    int Changes() const { return _changes; }
     const std::string& LastArrival() const { return _lastArrival; }
 
     /// Raised with the scene's name once its components are created and enabled, before they start.
@@ -102,6 +104,7 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> _loads;
     std::vector<Ref<Object>> _unloads;
     int _arrivals = 0;
+    int _changes = 0;
     std::string _lastArrival;
 };
 

@@ -135,6 +135,23 @@ TEST_F(Drawing, ALampLightsWhatItReachesAndNothingElse) {
     }
 }
 
+TEST_F(Drawing, TheMiddleQualitySmoothsTheEdgesThatTheLowestLeavesJagged) {
+    // A plain white bar, slanted, on black: any grey in the picture is an edge that was smoothed.
+    const auto greys = [] {
+        const Bitmap picture = Renderer::CaptureFrame();
+        int count = 0;
+        for (size_t green = 1; green < picture.pixels.size(); green += 4)
+            count += picture.pixels[green] > 40 && picture.pixels[green] < 215;
+        return count;
+    };
+    Show(kFromFront, R"({ "LineView": { "points": [[-3, -1, 0], [3, 1.6, 0]], "width": 0.8 } })");
+    Renderer::SetQuality(0);
+    EXPECT_LT(greys(), 20);
+    Renderer::SetQuality(1);
+    // Both long edges cross some 250 columns of pixels, and each step along them is softened.
+    EXPECT_GT(greys(), 150);
+}
+
 TEST_F(Drawing, AShadowFollowsWhatCastsIt) {
     Show(kFromAbove, R"({ "Environment": { "sunBearing": 270, "sunHeight": 45 } }, { "Water": { "glints": 0 } },
                         { "name": "Crate", "model": "props/Crate", "position": [0, 5, 0], "scale": 2 })");

@@ -26,7 +26,11 @@ const std::shared_ptr<GlObject::Abandoned>& GlObject::AbandonedOfGame() {
 }
 
 GlObject::~GlObject() {
-    if (_name) _abandoned->emplace_back(_kind, _name);
+    Forget();
+}
+
+void GlObject::Forget() {
+    if (_name) _abandoned->emplace_back(_kind, std::exchange(_name, 0));
 }
 
 unsigned GlObject::Name() const {

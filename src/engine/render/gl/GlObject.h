@@ -21,6 +21,8 @@ public:
 
     bool Exists() const { return _name != 0; }
     unsigned Name() const;
+    /// Gives the name back as destroying would, so that the next use makes a new one.
+    void Forget();
 
     static void DeleteAbandoned();
 

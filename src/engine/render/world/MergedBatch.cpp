@@ -10,7 +10,7 @@ constexpr size_t kFewestWorthMerging = 6;
 bool CanMerge(const Subject& subject) {
     if (subject.cache->batch || !subject.IsStill() || !subject.IsPlain()) return false;
     const Color tint = subject.view->tint;
-    for (size_t mesh = 0; mesh < subject.Shape().meshes.size(); ++mesh)
+    for (size_t mesh = 0; mesh < subject.Shape().Meshes().size(); ++mesh)
         if (subject.Shape().IsTranslucent(mesh)) return false;
     return std::max({tint.r, tint.g, tint.b}) <= 1;
 }

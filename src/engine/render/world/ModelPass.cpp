@@ -23,8 +23,9 @@ struct Part {
 std::vector<Part> PartsOf(const Subject& subject) {
     const ModelView& view = *subject.view;
     std::vector<Part> parts;
-    for (size_t mesh = 0; mesh < subject.Shape().meshes.size(); ++mesh) {
-        const std::string& name = subject.Shape().meshes[mesh].name;
+    const std::vector<MeshData>& meshes = subject.Shape().Meshes();
+    for (size_t mesh = 0; mesh < meshes.size(); ++mesh) {
+        const std::string& name = meshes[mesh].name;
         Part part{.mesh = mesh, .tint = view.tint, .glow = view.glow, .flash = view.flash};
         if (const auto found = view.materials.find(name); found != view.materials.end()) {
             const Material& material = found->second;

@@ -106,7 +106,7 @@ public:
 
     void Add(const Subject& subject) {
         const Mat4& world = subject.view->Owner().WorldMatrix();
-        for (const MeshData& mesh : subject.Shape().meshes) {
+        for (const MeshData& mesh : subject.Shape().Meshes()) {
             std::vector<Vec3> points;
             for (const Vertex& vertex : mesh.vertices) {
                 const Vec3 point = Vec3(world * Vec4(vertex.position, 1)) - _origin;

@@ -71,6 +71,9 @@ void Surface::CopySmoothly() const {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Without a GPU that draw waits until the world's pixels are filled, and the driver would then leave the smoothing
+    // until the frame is finished. Flushed, it is worked out while the interface is still being sent.
+    glFlush();
 }
 
 }  // namespace Velmora::Engine

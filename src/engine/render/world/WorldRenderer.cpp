@@ -46,7 +46,7 @@ std::vector<Subject> TakeFarthest(std::vector<Subject>& subjects, const Shot& sh
         const Bounds& box = subject.Box();
         const Vec3 outside = glm::max(glm::max(box.min - shot.position, shot.position - box.max), Vec3(0));
         size_t triangles = 0;
-        for (const MeshData& mesh : subject.Shape().meshes) triangles += mesh.indices.size() / 3;
+        for (const MeshData& mesh : subject.Shape().Meshes()) triangles += mesh.indices.size() / 3;
         reaches.push_back({glm::length(outside), triangles});
         total += triangles;
     }
@@ -98,8 +98,10 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (quality == Renderer::kTopQuality && shot.environment.shadowDistance > 0 && !subjects.empty())
+    if (quality == Renderer::kTopQuality && shot.environment.shadowDistance > 0 && !subjects.empty()) {
         Made(_shadows).Prepare(subjects, shot);
+        _hasShadowed = true;
+    }
 
     _surface.Begin(FormatFor(quality));
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
@@ -122,10 +124,21 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
 
 void WorldRenderer::DrawBackdrop(const std::vector<Subject>& subjects, const Shot& shot) {
     LiveSet<Water>::ForEach([&](Water& water) {
-        if (shot.layers.Has(water.Owner().Layer())) Made(_water).Draw(water, subjects, shot);
+        if (!shot.layers.Has(water.Owner().Layer())) return;
+        Made(_water).Draw(water, subjects, shot);
+        _hasWatered = true;
     });
     const bool hasPerspective = shot.eye.w != 0;
-    if (shot.environment.hasSky && hasPerspective) Made(_sky).Draw(shot);
+    if (shot.environment.hasSky && hasPerspective) {
+        Made(_sky).Draw(shot);
+        _hasSkied = true;
+    }
+}
+
+void WorldRenderer::ReleaseUnusedPasses() {
+    if (!_hasShadowed) _shadows.reset();
+    if (!_hasWatered) _water.reset();
+    if (!_hasSkied) _sky.reset();
 }
 
 void WorldRenderer::PaintVisuals(const std::vector<Subject>& subjects, const Shot& shot) {

@@ -16,6 +16,11 @@ class WorldRenderer {
 public:
     WorldRenderer();
     void Draw(const Camera& camera, int quality);
+    /// From now on, what draws the passes counts for `ReleaseUnusedPasses`.
+    void StartCountingUse() { _hasShadowed = _hasWatered = _hasSkied = false; }
+    /// Gives back the shadow maps and the sea's and the sky's textures if no frame has drawn them since
+    /// `StartCountingUse`, to be made again when next wanted.
+    void ReleaseUnusedPasses();
 
 private:
     Surface::Format FormatFor(int quality) const;
@@ -29,6 +34,8 @@ private:
     std::optional<ShadowMap> _shadows;
     std::optional<WaterPass> _water;
     std::optional<SkyPass> _sky;
+    /// Which of those have been drawn since `StartCountingUse`.
+    bool _hasShadowed = false, _hasWatered = false, _hasSkied = false;
 };
 
 }  // namespace Velmora::Engine
