@@ -29,7 +29,7 @@ constexpr size_t kFewestToOverlap = 8000;
 /// The models in view that are drawn after the sea and sky: the farthest half of the triangles by their nearest
 /// point, so that the land and the ship, which hide most of the sea, go before it. Half rather than a quarter keeps
 /// the driver's threads filling the sea and sky while this one sets up more of the frame: in the towns a frame took
-/// 1 to 1.5 ms less, the picture the same; two thirds made it longer again. There are none if there are few
+/// up to 1.5 ms less, the picture the same; two thirds made it longer again. There are none if there are few
 /// triangles, or if the sea is above the eye, as it is in a room built under a town: then it hides nothing.
 std::vector<Subject> TakeFarthest(std::vector<Subject>& subjects, const Shot& shot) {
     bool isUnderWater = false;
