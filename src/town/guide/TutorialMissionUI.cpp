@@ -122,12 +122,14 @@ void TutorialMissionUI::KeepSignsInSight() {
     _judgedFor = screen;
     Canvas::LayOutAll();
     const Rect rows = Widget::Of(*_scrollViewRoot).ScreenRect();
-    // The signs are plaques of a fixed size on the screen, centred on their point.
-    const Vec2 halfPlate = Vec2(132, 42) * 0.5f * Canvas::PixelsPerUnit();
-    for (const char* name : {"MarketSign", "TavernSign", "DockSign", "ShipSign"}) {
-        const Object* sign = Owner().SceneRoot().Find(name);
-        if (!sign || sign->ChildCount() == 0) continue;
-        const Vec3 at = camera->WorldToScreen(sign->Child(0).Position());
+    // Each building's sign, under the hub's glow, is a plaque of a fixed size on the screen round its point.
+    Object* glow = Owner().SceneRoot().Find("BuildingGlow");
+    if (!glow) return;
+    for (const Object* place : glow->Children()) {
+        Object* plate = place->ChildCount() > 0 ? place->Child(0).Find("Plate") : nullptr;
+        if (!plate) continue;
+        const Vec2 halfPlate = Widget::Of(*plate).Size() * 0.5f * Canvas::PixelsPerUnit();
+        const Vec3 at = camera->WorldToScreen(plate->Position());
         if (at.z <= 0) continue;
         // A sign that the rows only reach into, by less than a quarter, can still be read.
         const Rect hidden = Overlap(rows, Rect{Vec2(at) - halfPlate, Vec2(at) + halfPlate});
