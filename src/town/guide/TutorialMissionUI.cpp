@@ -11,12 +11,15 @@
 #include "engine/ui/Groups.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "foundation/sound/AudioManager.h"
 #include "ship/market/MarketUI.h"
 #include "ship/rules/ShipModule.h"
+#include "ship/rules/ports/SO_Port.h"
+#include "ship/rules/ports/SO_WorldMapPortsBalance.h"
 #include "town/hub/GeneralUI.h"
 #include "town/rules/BuildingClickActions.h"
 #include "town/rules/GuideQuestData.h"
@@ -30,6 +33,17 @@ GuideQuestManager& Guide() {
     return ShipModule::Current()._guideQuestManager;
 }
 
+/// The quest's words, with its port under the name that the captain may have given it.
+std::string Message(const BaseGuideQuestData& data) {
+    constexpr std::string_view kPort = "{port}";
+    std::string message = data._message;
+    const SO_WorldMapPortsBalance* ports = ShipModule::Current()._worldMapPorts;
+    const SO_Port* port = ports ? ports->GetPortById(data.NamedPort()) : nullptr;
+    if (const size_t at = message.find(kPort); port && at != std::string::npos)
+        message.replace(at, kPort.size(), EscapeMarkup(port->_portMapData._name));
+    return message;
+}
+
 }  // namespace
 
 void TutorialMissionSlot::Load(const BaseGuideQuest& quest) {
@@ -41,7 +55,7 @@ void TutorialMissionSlot::Load(const BaseGuideQuest& quest) {
     _missionMessage->SetColor(color);
     _progression->SetColor(color);
     _checkmark->SetActive(isCompleted);
-    _missionMessage->SetText(data._message);
+    _missionMessage->SetText(Message(data));
     _progression->SetText(std::to_string(quest._currentProgress) + "/" + std::to_string(data._targetAmmount));
     if (!isCompleted) return;
     AudioManager::Instance().PlaySound(SFXSounds::Bleed_EnterState);
