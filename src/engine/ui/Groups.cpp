@@ -39,6 +39,10 @@ void KeepOnScreen::OnLateUpdate() {
     widget.SetOffset(widget.Offset() + _shift);
 }
 
+void KeepOnScreen::Rest(Vec2 offset) {
+    OwnWidget().SetOffset(offset + _shift);
+}
+
 void ClipTo(const Widget& widget, WidgetState& state) {
     const Rect rect = state.canvas->SurfaceRect(widget);
     const Vec2 nudge = state.nudge * state.canvas->SurfaceScale();

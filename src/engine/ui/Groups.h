@@ -46,6 +46,10 @@ private:
 
 /// Shifts it, while it would stick out of the safe area, by as much as brings it back in.
 class KeepOnScreen final : public WidgetPart {
+public:
+    /// Gives it the offset from which it is shifted, in place of the widget's own.
+    void Rest(Vec2 offset);
+
 private:
     void OnLateUpdate() override;
 

@@ -27,7 +27,8 @@ struct ShapedText {
     ShapedText() = default;
     ShapedText(const std::vector<Letter>& letters, const TextStyle& style);
 
-    /// Breaks after spaces and hyphens. A word that is too long by itself sticks out.
+    /// Breaks after spaces and hyphens, within a name of capitalised words only where it cannot be helped. A word that
+    /// is too long by itself sticks out.
     std::vector<Line> Wrap(float width) const;
 
     std::vector<Glyph> glyphs;

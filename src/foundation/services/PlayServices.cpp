@@ -68,4 +68,9 @@ void PlayServices::ShowLeaderboardUI() {
     if (Instance()) Instance()->_onShowLeaderboards.Raise();
 }
 
+bool PlayServices::ShowsRecords() {
+    const PlayServices* services = Instance();
+    return services && services->_records && services->_records->IsActiveInScene();
+}
+
 }  // namespace Velmora

@@ -33,13 +33,15 @@ public:
     static void RevealAchievement(AchievementId id);
     static void ShowAchievementUI();
     static void ShowLeaderboardUI();
+    /// Whether the window of the achievements and the leaderboards is open.
+    static bool ShowsRecords();
 
     /// Opened on first use, since a new game may report before this component has started.
     AchievementService& Service();
     /// Stores the progress made in this frame.
     void Flush();
 
-    VELMORA_FIELDS(_catalogue, _onShowAchievements, _onShowLeaderboards)
+    VELMORA_FIELDS(_catalogue, _onShowAchievements, _onShowLeaderboards, _records)
 
     /// The slot menu has asked for the sign-in in this run.
     bool isFristLogIn = false;
@@ -50,6 +52,7 @@ private:
     AchievementCatalogue* _catalogue = nullptr;
     Event<> _onShowAchievements;
     Event<> _onShowLeaderboards;
+    Ref<Object> _records;
     std::unique_ptr<AchievementService> _service;
 };
 

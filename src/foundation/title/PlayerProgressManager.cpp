@@ -125,6 +125,17 @@ void PlayerProgressManager::SetActiveStateAdditinonalUI(bool newState) {
 
 void PlayerProgressManager::ActivateAchievementsPanel() {
     PlayServices::ShowAchievementUI();
+    if (PlayServices::ShowsRecords()) Start(HideUnderRecords());
+}
+
+Routine PlayerProgressManager::HideUnderRecords() {
+    std::vector<Ref<Object>> hidden;
+    for (const Ref<Object>& object : _underRecords)
+        if (object && object->IsActive()) hidden.push_back(object);
+    for (const Ref<Object>& object : hidden) object->SetActive(false);
+    co_await Until([] { return !PlayServices::ShowsRecords(); });
+    for (const Ref<Object>& object : hidden)
+        if (object) object->SetActive(true);
 }
 
 void PlayerProgressManager::EnableAchievementsButton() {

@@ -35,7 +35,7 @@ public:
                    _newSaveSlot, _confirmNewSlot, _closeNewSlotPanel, _settingsButton, _creditsButton, _slotsParent,
                    _confirmPanel, _openAchievements, _slotCreationPanel, _invalidMessage, _inputFieldInvalidColor,
                    _entryFeedbacks, _nameMinimumCharactersRequired, _popupWrapper, _nameCharactersPopupSprite,
-                   _nameCharactersPopupText)
+                   _nameCharactersPopupText, _underRecords)
     VELMORA_HANDLERS_WITH(Component, ActivateAchievementsPanel)
 
 private:
@@ -51,6 +51,7 @@ private:
     void HideNameHint();
     void ShowNameRefused();
     void ClearNameRefused();
+    Routine HideUnderRecords();
 
     const Sprite* _fullSlot = nullptr;
     const Sprite* _emptySlot = nullptr;
@@ -65,6 +66,9 @@ private:
     Ref<Object> _slotsParent;
     Ref<Object> _confirmPanel;
     Ref<Button> _openAchievements;
+    /// What lies in the screen's corners, which a narrow screen's records window would leave peeking out round its
+    /// edges and its close button. They are hidden while it is open.
+    std::vector<Ref<Object>> _underRecords;
     Ref<Object> _slotCreationPanel;
     Ref<Object> _invalidMessage;
     Color _inputFieldInvalidColor;

@@ -1,6 +1,7 @@
 #include "items/quarters/QuarterTooltips.h"
 
 #include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -13,6 +14,12 @@ void TooltipEquippedItemUI::LoadToolTip(const EquipmentItem* targetItem, Equipme
                                         Vec3 newRectTransformPosition) {
     if (!targetItem) return;
     Owner().SetActive(true);
+    if (_hangsBelow) {
+        constexpr float kGap = 4;
+        Canvas::LayOutAll();
+        const float below = _hangsBelow->ScreenRect().min.y - kGap * Canvas::PixelsPerUnit();
+        newRectTransformPosition.y = std::min(newRectTransformPosition.y, below);
+    }
     Owner().SetPosition(newRectTransformPosition);
     _itemName->SetText(targetItem->Name());
     _itemTags->SetText(ItemCardText::Tags(*targetItem, equipmentType));

@@ -11,6 +11,7 @@ namespace Velmora::Engine {
 class Image;
 class Label;
 class Sprite;
+class Widget;
 }  // namespace Velmora::Engine
 
 namespace Velmora {
@@ -25,12 +26,15 @@ public:
 
     bool IsActive() const { return _isActive; }
 
-    VELMORA_FIELDS(_itemCard, _itemName, _itemTags, _itemStats, _itemCardCommon, _itemCardRare, _itemCardEpic)
+    VELMORA_FIELDS(_itemCard, _itemName, _itemTags, _itemStats, _itemCardCommon, _itemCardRare, _itemCardEpic,
+                   _hangsBelow)
 
 private:
     void OnLateUpdate() override;
 
     Ref<Image> _itemCard;
+    /// Controls under the slots, such as the cabin's tabs, that the card hangs below rather than hides.
+    Ref<Widget> _hangsBelow;
     Ref<Label> _itemName, _itemTags, _itemStats;
     const Sprite *_itemCardCommon = nullptr, *_itemCardRare = nullptr, *_itemCardEpic = nullptr;
     bool _isActive = false;

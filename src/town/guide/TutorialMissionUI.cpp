@@ -11,22 +11,37 @@
 #include "engine/ui/Groups.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "foundation/sound/AudioManager.h"
 #include "ship/market/MarketUI.h"
 #include "ship/rules/ShipModule.h"
+#include "ship/rules/ports/SO_Port.h"
+#include "ship/rules/ports/SO_WorldMapPortsBalance.h"
 #include "town/hub/GeneralUI.h"
 #include "town/rules/BuildingClickActions.h"
 #include "town/rules/GuideQuestData.h"
 #include "town/rules/GuideQuestManager.h"
+#include "worldmap/ports/WorldMapPortUI.h"
 
 namespace Velmora {
 namespace {
 
 GuideQuestManager& Guide() {
     return ShipModule::Current()._guideQuestManager;
+}
+
+/// The quest's words, with its port under the name that the captain may have given it.
+std::string Message(const BaseGuideQuestData& data) {
+    constexpr std::string_view kPort = "{port}";
+    std::string message = data._message;
+    const SO_WorldMapPortsBalance* ports = ShipModule::Current()._worldMapPorts;
+    const SO_Port* port = ports ? ports->GetPortById(data.NamedPort()) : nullptr;
+    if (const size_t at = message.find(kPort); port && at != std::string::npos)
+        message.replace(at, kPort.size(), EscapeMarkup(port->_portMapData._name));
+    return message;
 }
 
 }  // namespace
@@ -40,7 +55,7 @@ void TutorialMissionSlot::Load(const BaseGuideQuest& quest) {
     _missionMessage->SetColor(color);
     _progression->SetColor(color);
     _checkmark->SetActive(isCompleted);
-    _missionMessage->SetText(data._message);
+    _missionMessage->SetText(Message(data));
     _progression->SetText(std::to_string(quest._currentProgress) + "/" + std::to_string(data._targetAmmount));
     if (!isCompleted) return;
     AudioManager::Instance().PlaySound(SFXSounds::Bleed_EnterState);
@@ -61,6 +76,7 @@ void TutorialMissionUI::OnCreate() {
     // reaches under the list on a narrow screen.
     if (Owner().GetInParents<GeneralUI>()) return;
     _buildings = nullptr;
+    _isSettled = true;
     if (MarketUI* market = Owner().SceneRoot().GetInChildren<MarketUI>(Hidden::Include))
         _chartMarket = &market->Owner();
 }
@@ -100,21 +116,22 @@ void TutorialMissionUI::OnUpdate() {
     const bool inBuilding = InBuilding();
     if (_ribbon && _ribbon->IsActive() == inBuilding) _ribbon->SetActive(!inBuilding);
     const bool shows = _isVisible && !inBuilding;
-    if (_scrollViewRoot->IsActive() != shows) {
-        _scrollViewRoot->SetActive(shows);
-        if (shows && _isStale) GenerateSlots();
-    }
+    if (_scrollViewRoot->IsActive() != shows) _scrollViewRoot->SetActive(shows);
+    // Reports that came while a menu was open, or while the rows were folded away, are shown once they can be seen.
+    if (shows && _isStale) GenerateSlots();
     if (shows && _isSettled) KeepSignsInSight();
 }
 
 void TutorialMissionUI::KeepSignsInSight() {
-    // Some towns stand a building where the rows hang, and a narrow screen brings more of the harbour under them. Once
-    // the view has settled, for each size of screen, the rows fold away if they hide a sign, so that every place to
-    // go can be seen and read; the ribbon opens them again, and taps go through them in any case.
+    // Some towns stand a building where the rows hang, a narrow screen brings more of the harbour under them, and the
+    // chart's first ports lie in its corner below them. Once the view has settled, for each size of screen, the rows
+    // fold away if they hide a sign or a port, so that every place to go can be seen and read; the ribbon opens them
+    // again, and taps go through them in any case.
     const Vec2 screen = Screen::Size();
     const Camera* camera = Camera::Main();
     if (_judgedFor == screen || !camera) return;
-    // The town's camera still glides into its place for a moment after the harbour can be used.
+    // The town's camera still glides into its place for a moment after the harbour can be used, and the chart's
+    // finds the ship.
     const Vec3 cameraAt = camera->Owner().Position();
     const bool still = glm::distance(std::exchange(_cameraWas, cameraAt), cameraAt) < 0.002f;
     _cameraStillFor = still ? _cameraStillFor + Time::Delta() : 0;
@@ -122,24 +139,33 @@ void TutorialMissionUI::KeepSignsInSight() {
     _judgedFor = screen;
     Canvas::LayOutAll();
     const Rect rows = Widget::Of(*_scrollViewRoot).ScreenRect();
-    // Each building's sign, under the hub's glow, is a plaque of a fixed size on the screen round its point.
-    Object* glow = Owner().SceneRoot().Find("BuildingGlow");
-    if (!glow) return;
-    for (const Object* place : glow->Children()) {
-        Object* plate = place->ChildCount() > 0 ? place->Child(0).Find("Plate") : nullptr;
-        if (!plate) continue;
-        const Vec2 halfPlate = Widget::Of(*plate).Size() * 0.5f * Canvas::PixelsPerUnit();
-        const Vec3 at = camera->WorldToScreen(plate->Position());
-        if (at.z <= 0) continue;
+    for (const Rect& sign : SignsOnScreen(*camera)) {
         // A sign that the rows only reach into, by less than a quarter, can still be read.
-        const Rect hidden = Overlap(rows, Rect{Vec2(at) - halfPlate, Vec2(at) + halfPlate});
-        if (!HasArea(hidden) || hidden.Size().x * hidden.Size().y < halfPlate.x * halfPlate.y) continue;
+        const Rect hidden = Overlap(rows, sign);
+        if (!HasArea(hidden) || 4 * hidden.Size().x * hidden.Size().y < sign.Size().x * sign.Size().y) continue;
         if (Toggle* ribbon = _ribbon ? _ribbon->Get<Toggle>() : nullptr)
             ribbon->SetOn(false);
         else
             SetVisible(false);
         return;
     }
+}
+
+std::vector<Rect> TutorialMissionUI::SignsOnScreen(const Camera& camera) const {
+    std::vector<Rect> signs;
+    // On the chart, each port's picture and name.
+    for (const WorldMapPortUI* port : Owner().SceneRoot().GetAllInChildren<WorldMapPortUI>())
+        for (Object* part : port->PictureAndName()) signs.push_back(Widget::Of(*part).ScreenRect());
+    // In town, each building's sign, under the hub's glow: a plaque of a fixed size on the screen round its point.
+    const Object* glow = Owner().SceneRoot().Find("BuildingGlow");
+    for (const Object* place : glow ? glow->Children() : std::vector<Object*>{}) {
+        Object* plate = place->ChildCount() > 0 ? place->Child(0).Find("Plate") : nullptr;
+        if (!plate) continue;
+        const Vec2 halfPlate = Widget::Of(*plate).Size() * 0.5f * Canvas::PixelsPerUnit();
+        const Vec3 at = camera.WorldToScreen(plate->Position());
+        if (at.z > 0) signs.push_back(Rect{Vec2(at) - halfPlate, Vec2(at) + halfPlate});
+    }
+    return signs;
 }
 
 void TutorialMissionUI::GenerateSlots() {

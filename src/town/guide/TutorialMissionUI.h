@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace Velmora::Engine {
+class Camera;
 class FadeGroup;
 class Image;
 class Label;
@@ -61,6 +62,8 @@ private:
     bool InBuilding() const;
     void Refresh();
     void KeepSignsInSight();
+    /// What tells the places to go apart, in town or on the chart, as rectangles on the screen.
+    std::vector<Rect> SignsOnScreen(const Camera& camera) const;
     void OnInteractStateChange();
 
     const Template* _questSlotTemplate = nullptr;

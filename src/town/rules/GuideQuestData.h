@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data/Asset.h"
+#include "ship/rules/ports/PortNames.h"
 #include "town/rules/GuideQuest.h"
 
 namespace Velmora {
@@ -14,9 +15,12 @@ class BaseGuideQuestData : public Asset {
 public:
     /// A running quest of the matching kind, which has no number yet.
     virtual std::shared_ptr<BaseGuideQuest> NewQuest() const { return std::make_shared<EmptyGuideQuest>(); }
+    /// The port that `{port}` in the message stands for.
+    virtual PortNames NamedPort() const { return PortNames::None; }
 
     VELMORA_FIELDS(_message, _targetAmmount, _id, _questToUnlock, _gold)
 
+    /// `{port}` stands for the name that the quest's port has now, which the captain may have changed.
     std::string _message;
     int _targetAmmount = 0;
     /// What saves and code know it by.
@@ -34,6 +38,8 @@ public:
 
 class TradeGuideQuestData final : public GuideQuestKind<TradeGuideQuest> {
 public:
+    PortNames NamedPort() const override { return _port; }
+
     VELMORA_FIELDS_WITH(BaseGuideQuestData, _actionType, _port, _resource)
 
     TradeActionType _actionType = TradeActionType::Sell;
@@ -43,6 +49,8 @@ public:
 
 class TravelGuideQuestData final : public GuideQuestKind<TravelGuideQuest> {
 public:
+    PortNames NamedPort() const override { return _targetPort; }
+
     VELMORA_FIELDS_WITH(BaseGuideQuestData, _targetPort)
 
     PortNames _targetPort{};

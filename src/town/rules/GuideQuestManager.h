@@ -61,7 +61,7 @@ public:
 
     VELMORA_FIELDS(_useGuideMissions, _baseGuideQuestDatas)
 
-    /// Raised after every report, whether or not a quest changed.
+    /// Raised after every report, whether or not a quest changed, and when a port that a quest names is renamed.
     Event<> _onQuestUpdate;
     bool _useGuideMissions = true;
     std::vector<BaseGuideQuestData*> _baseGuideQuestDatas;

@@ -1,8 +1,13 @@
 #include "worldmap/ports/WorldMapPortUI.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Widget.h"
 #include "foundation/flow/DataSceneManager.h"
 #include "foundation/sound/AudioManager.h"
 #include "ship/rules/ShipModule.h"
@@ -89,6 +94,52 @@ void WorldMapPortUI::ShowPortMenu(bool isShown) {
     AlertBox().SetActive(false);
     _portUiRefernces._portMenu->Owner().SetActive(isShown);
     _portUiRefernces._isAnchored->Owner().SetActive(!isShown);
+    if (isShown) HangClearOfOtherPorts(*_portUiRefernces._portMenu);
+}
+
+void WorldMapPortUI::HangClearOfOtherPorts(Image& menu) {
+    Widget& widget = Widget::Of(menu.Owner());
+    std::optional<Vec2>& kept = &menu == _portUiRefernces._travelCloth.Get() ? _travelClothRest : _portMenuRest;
+    // Taken before the menu is first moved: the menu may be shown before this marker has been created.
+    const Vec2 rest = kept ? *kept : *(kept = widget.Offset());
+    widget.SetOffset(rest);
+    Canvas::LayOutAll();
+    const float shift = ShiftClearOfOtherPorts(widget.ScreenRect());
+    // Keeping it on the screen shifts it from where it hangs.
+    const Vec2 offset = rest + Vec2(shift / Canvas::PixelsPerUnit(), 0);
+    KeepOnScreen* keep = menu.Owner().Get<KeepOnScreen>();
+    keep ? keep->Rest(offset) : widget.SetOffset(offset);
+}
+
+float WorldMapPortUI::ShiftClearOfOtherPorts(const Rect& menu) const {
+    // A neighbouring port's picture or name under a menu could be neither read nor tapped. The menu slides sideways,
+    // by as little as clears them all, while it still hangs under its own port and stays on the screen.
+    constexpr float kGap = 6;
+    const float gap = kGap * Canvas::PixelsPerUnit();
+    std::vector<Rect> others;
+    for (const WorldMapPortUI* port : Owner().SceneRoot().GetAllInChildren<WorldMapPortUI>())
+        if (port != this)
+            for (Object* part : port->PictureAndName()) others.push_back(Widget::Of(*part).ScreenRect());
+    std::vector<float> shifts{0};
+    for (const Rect& other : others) {
+        shifts.push_back(other.max.x + gap - menu.min.x);
+        shifts.push_back(other.min.x - gap - menu.max.x);
+    }
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    const Rect screen = Screen::SafeArea();
+    for (const float shift : shifts) {
+        const Rect moved{menu.min + Vec2(shift, 0), menu.max + Vec2(shift, 0)};
+        const bool fits =
+            std::abs(shift) <= menu.Size().x / 2 && moved.min.x >= screen.min.x && moved.max.x <= screen.max.x;
+        if (fits && std::ranges::none_of(others, [&](const Rect& other) { return HasArea(Overlap(moved, other)); }))
+            return shift;
+    }
+    return 0;
+}
+
+std::vector<Object*> WorldMapPortUI::PictureAndName() const {
+    if (!_face->IsActiveInScene()) return {};
+    return {&_portUiRefernces._portImage->Owner(), &_portUiRefernces._portPaper->Owner()};
 }
 
 Object& WorldMapPortUI::AlertBox() const {
@@ -123,6 +174,7 @@ void WorldMapPortUI::ActivateTravelSubmenu() {
     cloth.SetSprite(canPay ? _commonPortSprites._canTavelCloth : _commonPortSprites._invalidTravelCloth);
     cloth.Owner().SetActive(true);
     AlertBox().SetActive(false);
+    HangClearOfOtherPorts(cloth);
 }
 
 void WorldMapPortUI::DeactivateTravelSubmenu() {

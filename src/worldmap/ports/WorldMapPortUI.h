@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "engine/core/Globals.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "worldmap/ports/PortSprites.h"
 
@@ -54,6 +57,8 @@ public:
     void DeactivateTravelSubmenu();
     Routine ActivateWarning(std::string warningMessage);
     void OnDestinationReached();
+    /// The marker's picture and name, if it can be seen.
+    std::vector<Object*> PictureAndName() const;
 
     VELMORA_FIELDS(_port, _face, _portName, _travelCost, _warningText, _selectTownButton, _marketButton,
                    _enterTownButton, _confirmTravel, _declineTravel, _physicalPostionPort, _storyMissionIdicator,
@@ -78,6 +83,9 @@ private:
     void SetSail();
     void PlanVoyage();
     void ShowPortMenu(bool isShown);
+    void HangClearOfOtherPorts(Image& menu);
+    /// How far a menu at that place on the screen slides, in pixels, to cover no other port.
+    float ShiftClearOfOtherPorts(const Rect& menu) const;
     Object& AlertBox() const;
 
     /// Closes every marker's menu.
@@ -102,6 +110,8 @@ private:
     bool canInteract = true;
     bool _isAnchored = false;
     bool _isSubMenuActivated = false;
+    /// Where the port's menu and the voyage's cloth hang when nothing is in their way.
+    std::optional<Vec2> _portMenuRest, _travelClothRest;
 };
 
 }  // namespace Velmora

@@ -36,6 +36,8 @@ void WorldMapPortsManager::OnCreate() {
     _renameMenuWorldUI->onTownRename.Add(this, [] {
         if (auto* bar = FindComponent<TopNaviagtionBarUI>()) bar->UpdateCity();
     });
+    // The missions name their ports as they are called now.
+    _renameMenuWorldUI->onTownRename.Add(this, [] { ShipModule::Current()._guideQuestManager._onQuestUpdate.Raise(); });
     _navMeshManager->onNewDestinationSet.Add(this, [this] { _encounterRegestry = {}; });
     TravelEncountersManager::Instance()->onEncounterRegistred.Set(this,
                                                                   &WorldMapPortsManager::OnEncounterRegistredAction);

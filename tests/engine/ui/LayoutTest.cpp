@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "support/WidgetGame.h"
 
 namespace Velmora {
@@ -116,6 +117,29 @@ TEST(Label, EvensOutTheLinesOfAShortText) {
     const Vec2 row = game.RectOf("Row").Size(), line = game.RectOf("Line").Size();
     EXPECT_NEAR(row.y, 2 * line.y, 0.1f);
     EXPECT_LT(row.x, 0.6f * line.x);
+}
+
+TEST(Label, BreaksANameOnlyWhereItCannotBeHelped) {
+    const WidgetGame game(R"({ "text": "" })");
+    const ShapedText shaped(ReadLetters("We sailed from <b>Second Wind</b> and dropped anchor.", true),
+                            Global<Theme>().styles.at("Body"));
+    const auto lines = [&](float width) {
+        std::vector<std::string> texts;
+        for (const ShapedText::Line& line : shaped.Wrap(width)) {
+            texts.emplace_back();
+            for (size_t i = line.begin; i < line.end; ++i)
+                texts.back() += static_cast<char>(shaped.glyphs[i].letter.code);
+        }
+        return texts;
+    };
+    // The name goes whole to the next line; on a line narrower than the name, it is broken rather than stick out.
+    const struct {
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {{9, {"We sailed from ", "Second Wind and ", "dropped anchor."}},
+                 {13, {"We sailed from Second Wind ", "and dropped anchor."}},
+                 {5, {"We sailed ", "from ", "Second ", "Wind and ", "dropped ", "anchor."}}};
+    for (const auto& [width, expected] : cases) EXPECT_EQ(lines(width), expected) << width;
 }
 
 }  // namespace
