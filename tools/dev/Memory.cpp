@@ -10,11 +10,11 @@
 namespace Velmora::Dev {
 namespace {
 
-/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 260 MB once every
-/// level has been played, as the levels' shaders stay compiled.
-constexpr int kMostMegabytes = 270;
+/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 241 MB once every
+/// level has been played, as the templates and clips that the levels read stay.
+constexpr int kMostMegabytes = 250;
 /// What the caches may still take once every scene has been seen twice.
-constexpr int kAllowedGrowthMegabytes = 8;
+constexpr int kAllowedGrowthMegabytes = 4;
 
 int ResidentMegabytes() {
     long total = 0, resident = 0;
