@@ -12,6 +12,7 @@ namespace {
 class SpriteBaker : public testing::Test {
 protected:
     void Write(const std::string& file, std::string_view svg) const { WriteFile(_folders.content / "art" / file, svg); }
+    bool IsBaked(const std::string& file) const { return exists(_folders.baked / file); }
 
     std::vector<std::string> Bake() const {
         return RunBakers({{"sprites", PlanPictures}, {"sprites", PlanSprites}}, _folders);
@@ -52,7 +53,11 @@ TEST_F(SpriteBaker, PacksSheetsAndSingleDrawingsWhereTheIndexSays) {
     </svg>)");
     Write("theme/Plain.svg", R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#0F0"/></svg>)");
     Write("logo/Apart.svg", R"(<svg viewBox="0 0 8 8"></svg>)");
+    Write("logo/ForTheBaker.svg", R"(<svg viewBox="0 0 8 8" data-page="none"></svg>)");
     ASSERT_EQ(Bake(), std::vector<std::string>());
+    EXPECT_TRUE(IsBaked("pictures/logo/ForTheBaker.png"));
+    EXPECT_EQ(std::ranges::count(Read<AtlasData>("index").sprites, "logo/ForTheBaker", &SpriteData::name), 0)
+        << "a picture for the baker alone goes on no page";
 
     const SpriteData half = Find("icons/Half"), wide = Find("icons/Wide"), plain = Find("theme/Plain");
     EXPECT_EQ(wide.size, Vec2(40, 20));
@@ -74,9 +79,10 @@ TEST_F(SpriteBaker, PacksSheetsAndSingleDrawingsWhereTheIndexSays) {
 }
 
 TEST_F(SpriteBaker, NamesTheFileOfABadDrawing) {
-    for (const char* svg : {"no picture", R"(<svg></svg>)", R"(<svg viewBox="0 0 8 8" data-border="4 0 4 0"></svg>)",
-                            R"(<svg viewBox="0 0 8 8"><use href="#missing"/></svg>)",
-                            R"(<svg viewBox="0 0 8 8"><g></svg>)", R"(<svg viewBox="0 0 1400 8"></svg>)"}) {
+    for (const char* svg :
+         {"no picture", R"(<svg></svg>)", R"(<svg viewBox="0 0 8 8" data-border="4 0 4 0"></svg>)",
+          R"(<svg viewBox="0 0 8 8"><use href="#missing"/></svg>)", R"(<svg viewBox="0 0 8 8"><g></svg>)",
+          R"(<svg viewBox="0 0 1400 8"></svg>)", R"(<svg viewBox="0 0 8 8" data-page="apart"></svg>)"}) {
         Write("theme/Broken.svg", svg);
         const std::vector<std::string> failures = Bake();
         ASSERT_FALSE(failures.empty()) << svg;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 
 #include "beatemup/combat/controls/PlayerCombatUI.h"
 #include "beatemup/level/arena/EnemySpawnpoint.h"
@@ -130,7 +131,7 @@ int FramesUntilAPressShows(Simulation& game) {
     return frames;
 }
 
-Json Measure(const GameOptions& options, const std::string& scene, int quality) {
+Json Measure(const GameOptions& options, const std::string& scene, int quality, const std::string& comesAfter) {
     Simulation game(options, kStandardSave);
     LoadFirstSlot(game);
     const auto drawFrame = [&] {
@@ -200,6 +201,17 @@ Json Measure(const GameOptions& options, const std::string& scene, int quality) 
              Timings(20, [&] { WriteFile(scratch, GameManager::Instance()->EncodeSnapshot()); }).Percentile(50));
     if (const auto* ports = FindComponent<WorldMapPortsManager>()) MeasureVoyage(game, *ports, line);
     if (FightBot::IsFightOn()) line.Set("press_frames", FramesUntilAPressShows(game));
+    // Later in a game the scene comes after another, by which what its first visit made and the other does not use
+    // has been given back.
+    if (!comesAfter.empty()) {
+        OpenScene(game, comesAfter);
+        for (int frame = 0; frame < 3; ++frame) drawFrame();
+        line.Set("later_load_ms", std::round(Milliseconds([&] {
+                     OpenScene(game, scene);
+                     Renderer::SetQuality(quality);
+                     drawFrame();
+                 })));
+    }
     return line;
 }
 
@@ -271,6 +283,7 @@ void MeasureRooms(const GameOptions& options) {
 
 void Bench(const GameOptions& options, const std::string& only) {
     std::vector<std::string> scenes = MainScenes(options);
+    const std::set<std::string> mainScenes(scenes.begin(), scenes.end());
     scenes.insert(scenes.end(), {"dev/Arena", "dev/Harbour", "dev/ManyWidgets", std::string(kCrowdScene)});
     for (const auto& room : kRooms) scenes.push_back(room.first);
     std::erase_if(scenes, [&](const std::string& scene) { return scene.find(only) == std::string::npos; });
@@ -278,7 +291,11 @@ void Bench(const GameOptions& options, const std::string& only) {
     if (scenes.empty() && only != "rooms") scenes.push_back(only);
     for (const std::string& scene : scenes) {
         for (int quality = 0; quality <= Renderer::kTopQuality; ++quality) {
-            fmt::print("{}\n", Measure(options, scene, quality).Dump());
+            // Later in a game, the main scenes are reached from the chart, and the chart from a town.
+            const std::string comesAfter = !mainScenes.contains(scene) ? ""
+                                           : scene == "World Map"      ? "TownPirate1"
+                                                                       : "World Map";
+            fmt::print("{}\n", Measure(options, scene, quality, comesAfter).Dump());
             std::fflush(stdout);
         }
     }

@@ -10,11 +10,14 @@
 namespace Velmora::Dev {
 namespace {
 
-/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 260 MB once every
-/// level has been played, as the levels' shaders stay compiled.
-constexpr int kMostMegabytes = 270;
+/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 241 MB once every
+/// level has been played, as the templates and clips that the levels read stay.
+constexpr int kMostMegabytes = 250;
+/// The most that the process may hold at any moment, loads included: the scene that goes gives back what the next does
+/// not draw before the next one's pages are read.
+constexpr int kMostAtOnceMegabytes = 260;
 /// What the caches may still take once every scene has been seen twice.
-constexpr int kAllowedGrowthMegabytes = 8;
+constexpr int kAllowedGrowthMegabytes = 4;
 
 int ResidentMegabytes() {
     long total = 0, resident = 0;
@@ -58,6 +61,9 @@ void Memory(const GameOptions& options, int changes) {
             "{{\"changes\": {}, \"rss_mb\": {}, \"highest_mb\": {}, \"highest_scene\": \"{}\", \"peak_mb\": {}}}\n",
             change, resident, highest, highestScene, PeakMegabytes());
         std::fflush(stdout);
+        if (const int peak = PeakMegabytes(); peak > kMostAtOnceMegabytes)
+            throw Error("the game held {} MB at once by {} scene changes, more than {} MB", peak, change,
+                        kMostAtOnceMegabytes);
         if (change == 2 * round) settled = highest;
         if (settled && highest > settled + kAllowedGrowthMegabytes)
             throw Error("memory grew from {} MB to {} MB over {} scene changes", settled, highest, change);

@@ -1,7 +1,6 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,22 +66,22 @@ std::string ReadFile(const Path& file) {
     return std::move(*bytes);
 }
 
-MappedFile::MappedFile(const Path& file) {
-    std::error_code error;
-    _size = fs::file_size(file, error);
-    const Descriptor input(file, O_RDONLY);
-    if (error || input.Number() < 0) throw Error("{}: cannot be read", file.string());
-    if (_size == 0) return;
-    // Populated at once: the pages are wanted whole, and faulting them in one by one costs more.
-    _start = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, input.Number(), 0);
-    if (_start == MAP_FAILED) {
-        _start = nullptr;
-        throw Error("{}: cannot be read: {}", file.string(), std::strerror(errno));
-    }
+FileReader::FileReader(const Path& file) : _file(file), _descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (_descriptor < 0) throw Error("{}: cannot be read: {}", file.string(), std::strerror(errno));
 }
 
-MappedFile::~MappedFile() {
-    if (_start) munmap(_start, _size);
+FileReader::~FileReader() {
+    close(_descriptor);
+}
+
+void FileReader::Read(void* bytes, size_t size) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t count = read(_descriptor, static_cast<char*>(bytes) + done, size - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw Error("{}: cannot be read: {}", _file.string(), std::strerror(errno));
+        if (count == 0) throw Error("{}: the file is cut short", _file.string());
+        done += count;
+    }
 }
 
 void WriteFile(const Path& file, std::string_view bytes) {

@@ -17,20 +17,21 @@ std::optional<std::string> TryReadFile(const Path& file, size_t maxBytes = size_
 /// The whole file. Throws an `Error` if it cannot be read.
 std::string ReadFile(const Path& file);
 
-/// A whole file where the system keeps it, without a copy: for a large baked file that is read once.
-class MappedFile {
+/// A file read from the start a piece at a time, for a large baked file that is wanted once and need not be held whole.
+class FileReader {
 public:
-    /// Throws an `Error` if it cannot be read.
-    explicit MappedFile(const Path& file);
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
+    /// Throws an `Error` if it cannot be opened.
+    explicit FileReader(const Path& file);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
 
-    std::string_view Bytes() const { return {static_cast<const char*>(_start), _size}; }
+    /// Fills `bytes` with the next of the file. Throws an `Error` if the file ends first.
+    void Read(void* bytes, size_t size);
 
 private:
-    void* _start = nullptr;
-    size_t _size = 0;
+    Path _file;
+    int _descriptor = -1;
 };
 
 /// Writes a file that can be made again, creating its folder. Throws an `Error` on failure.

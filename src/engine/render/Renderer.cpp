@@ -8,10 +8,15 @@
 #include "engine/core/Globals.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Model.h"
+#include "engine/render/ModelView.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Water.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/world/WorldRenderer.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/LiveSet.h"
 #include "engine/scene/Stage.h"
 
 namespace Velmora::Engine {
@@ -24,33 +29,60 @@ constexpr std::string_view kEverySceneSheets[] = {"theme", "effects"};
 
 /// Loading a scene leaves memory freed but held by the allocator: the files and plans it read, the scene that went,
 /// what its first frame made. That goes back to the system at the third frame drawn after the scene arrives, out of
-/// the load and once the first frame's pages and maps are made. With it go the models and the passes of the world
-/// that those frames did not draw, so that a long game holds about what its busiest scene needs, not all it has seen.
+/// the load and once the first frame's pages and maps are made. With it go the models, the passes of the world and the
+/// shaders that those frames did not draw, so that a long game holds about what its busiest scene needs, not all it
+/// has seen.
 struct Release {
     int arrivalsSeen = 0;
     int changesSeen = 0;
     int framesToGo = 0;
+    /// Whether a scene has come in place of the last since what was unused was last given back.
+    bool hasChanged = false;
 };
 PerGame<Release> release;
 
+/// Whether the scene can draw none of the world's passes: with no sea, no light of its own, which alone brings a sky,
+/// and no model to cast a shadow. The chart is such a scene.
+bool DrawsNoPasses() {
+    bool isAny = !!Environment::Current();
+    LiveSet<Water>::ForEach([&](const Water&) { isAny = true; });
+    LiveSet<ModelView>::ForEach([&](const ModelView&) { isAny = true; });
+    return !isAny;
+}
+
 void ReleaseWhatLoadingLeft() {
     const Stage& stage = Global<Stage>();
-    // A scene that takes the place of the last gives back its pages before its first frame reads its own, so that
-    // two scenes' pages are never held at once. An overlay keeps what is under it.
+    // A scene that takes the place of the last gives back what the last left before its first frame reads its own
+    // pages, so that two scenes' pages and models are never held at once: the pages, but for the sheets that every
+    // scene shows, the models that none of its views shows, the passes if it cannot draw them, and what the allocator
+    // keeps. An overlay keeps what is under it.
     if (const int changes = stage.Changes(); changes != release->changesSeen) {
         release->changesSeen = changes;
+        release->hasChanged = true;
         Texture::ReleasePages(kEverySceneSheets);
+        Model::StartCountingUse();
+        Model::ReleaseUnused();
+        if (DrawsNoPasses()) {
+            Global<WorldRenderer>().StartCountingUse();
+            Global<WorldRenderer>().ReleaseUnusedPasses();
+        }
+        GlObject::DeleteAbandoned();
+        Device::ReleaseFreedMemory();
     }
     if (const int arrivals = stage.Arrivals(); arrivals != release->arrivalsSeen) {
         release->arrivalsSeen = arrivals;
         release->framesToGo = 2;
         Global<WorldRenderer>().StartCountingUse();
         Model::StartCountingUse();
+        Program::StartCountingUse();
     } else if (release->framesToGo > 0) {
         --release->framesToGo;
         if (release->framesToGo > 0) return;
         Global<WorldRenderer>().ReleaseUnusedPasses();
         Model::ReleaseUnused();
+        // Shaders go only once a scene has taken the place of the last: under an overlay, such as a room, the scene
+        // below may not be drawn for a while, and it would have to make them again when it shows.
+        if (std::exchange(release->hasChanged, false)) Program::ReleaseUnused();
         GlObject::DeleteAbandoned();
         Device::ReleaseFreedMemory();
     }

@@ -4,7 +4,8 @@
 
 #include <bit>
 
-#include "engine/core/Bytes.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/data/Content.h"
 #include "engine/render/Sprite.h"
 
@@ -16,31 +17,47 @@ std::map<std::string, std::unique_ptr<Texture>>& Pages() {
     return Global<std::map<std::string, std::unique_ptr<Texture>>>();
 }
 
-/// Sends a baked page's levels straight from the bytes of its file. The storage for the whole chain is made at once:
-/// levels sent one by one would each be held on their own, and copied into a chain at the first draw, so that for a
-/// moment the page took twice its size.
-void UploadPage(std::string_view bytes, const std::string& fileName) {
-    ByteReader reader(bytes, fileName);
+/// How much of a page's file is read at a time. Read whole, the file would for a moment take as much room again as the
+/// page it makes. Below the size of a block that the allocator maps on its own, the band takes memory that the last
+/// page's band left, not memory new to the process.
+constexpr size_t kBandBytes = 512 << 10;
+
+/// Sends a baked page's levels from its file, a band of rows at a time. The storage for the whole chain is made at
+/// once: levels sent one by one would each be held on their own, and copied into a chain at the first draw, so that
+/// for a moment the page took twice its size. Returns the size of its pixels.
+size_t UploadPage(const Path& file) {
+    FileReader reader(file);
+    const auto read = [&](auto&... values) { (reader.Read(&values, sizeof values), ...); };
     std::uint32_t levels = 0;
-    reader(levels);
-    if (levels == 0) throw Error("{}: the page is empty", fileName);
+    read(levels);
+    if (levels == 0) throw Error("{}: the page is empty", file.string());
+    std::vector<char> band;
+    size_t bytes = 0;
     int fullWidth = 0, fullHeight = 0;
     for (std::uint32_t level = 0; level < levels; ++level) {
-        int width = 0, height = 0;
+        std::int32_t width = 0, height = 0;
         std::uint32_t size = 0;
-        reader(width, height, size);
+        read(width, height, size);
         if (level == 0) {
             fullWidth = width, fullHeight = height;
             if (width < 1 || height < 1 || levels > std::bit_width(static_cast<unsigned>(std::max(width, height))))
-                throw Error("{}: a page of {}x{} cannot have {} levels", fileName, width, height, levels);
+                throw Error("{}: a page of {}x{} cannot have {} levels", file.string(), width, height, levels);
             glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels), GL_RGBA8, width, height);
+            band.resize(std::max(kBandBytes, std::size_t{4} * width));
         }
         if (width != std::max(1, fullWidth >> level) || height != std::max(1, fullHeight >> level) ||
             size != std::uint32_t{4} * width * height)
-            throw Error("{}: level {} is not {}x{}", fileName, level, width, height);
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        reader.View(size).data());
+            throw Error("{}: level {} is not {}x{}", file.string(), level, width, height);
+        const int bandRows = static_cast<int>(band.size() / (std::size_t{4} * width));
+        for (int row = 0; row < height; row += bandRows) {
+            const int rows = std::min(bandRows, height - row);
+            reader.Read(band.data(), std::size_t{4} * width * rows);
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            band.data());
+        }
+        bytes += size;
     }
+    return bytes;
 }
 
 }  // namespace
@@ -88,9 +105,7 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
     if (const Path file = std::exchange(_unreadFile, {}); !file.empty()) {
         _changes.clear();
-        const MappedFile mapped(file);
-        UploadPage(mapped.Bytes(), file.string());
-        _pageBytes = mapped.Bytes().size();
+        _pageBytes = UploadPage(file);
         SetSampling();
     }
     if (_changes.empty()) return;

@@ -42,15 +42,20 @@ TEST(Input, ATapShorterThanAFrameIsStillSeenToBeginAndEnd) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
-TEST(MappedFile, HoldsTheWholeFileOrNamesTheOneThatCannotBeRead) {
+TEST(FileReader, ReadsAFileInPiecesAndNamesOneCutShortOrMissing) {
     const TemporaryFolder folder;
-    for (const std::string& bytes : {std::string(), std::string("page"), std::string(100'000, '\x7f')}) {
-        WriteFile(folder.Location() / "page", bytes);
-        EXPECT_EQ(MappedFile(folder.Location() / "page").Bytes(), bytes) << bytes.size() << " bytes";
-    }
+    const std::string bytes(100'000, '\x7f');
+    WriteFile(folder.Location() / "page", bytes + "end");
+    FileReader reader(folder.Location() / "page");
+    std::string first(bytes.size(), '\0'), last(3, '\0');
+    reader.Read(first.data(), first.size());
+    reader.Read(last.data(), last.size());
+    EXPECT_EQ(std::pair(first, last), std::pair(bytes, std::string("end")));
+    char beyond = 0;
+    EXPECT_THROW(reader.Read(&beyond, 1), Error);
     try {
-        const MappedFile missing(folder.Location() / "missing");
-        ADD_FAILURE() << "a missing file was mapped";
+        const FileReader missing(folder.Location() / "missing");
+        ADD_FAILURE() << "a missing file was opened";
     } catch (const Error& error) {
         EXPECT_NE(std::string(error.what()).find("missing: cannot be read"), std::string::npos) << error.what();
     }

@@ -25,7 +25,7 @@ glm::ivec3 ColorAfterArrival(Vec3 point) {
     return {color[0], color[1], color[2]};
 }
 
-TEST(Releasing, ASceneGivesBackThePagesAndModelsThatTheNextDoesNotDrawAndTheyComeBackWhole) {
+TEST(Releasing, ASceneGivesBackThePagesModelsAndShadersThatTheNextDoesNotDrawAndTheyComeBackWhole) {
     TestGame game({{"scenes/Overlay.json", R"({ "objects": [{ "name": "Nothing" }] })"}}, {},
                   {.width = 320, .height = 180});
     const std::vector<Vec3> points = {{-3, 0.5f, 0}, {3, 0.5f, 0}};
@@ -55,7 +55,7 @@ TEST(Releasing, ASceneGivesBackThePagesAndModelsThatTheNextDoesNotDrawAndTheyCom
     EXPECT_EQ(fewer, 1);
     EXPECT_LT(less, bytes);
 
-    // Coming back reads the page and the model again, as they were.
+    // Coming back reads the page and the model again, and links the model's shader again, as they were.
     game.Open(fmt::format("{}, {}, {}", kCamera, kChart, kTheme));
     EXPECT_EQ(colors(), first);
     EXPECT_EQ(Texture::PagesHeld(), std::pair(pages, bytes));

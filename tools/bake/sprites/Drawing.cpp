@@ -84,6 +84,10 @@ Figure Drawing::ReadFigure(std::string name, std::string symbol, const std::stri
         if (scale.size() != 1 || scale[0] <= 0) throw fault("data-scale must be a number above 0");
         figure.pixelsPerUnit = scale[0];
     }
+    if (const std::string page = Attribute(attributes, "data-page"); !page.empty()) {
+        if (page != "none") throw fault("data-page can only be \"none\"");
+        figure.isOnPage = false;
+    }
     return figure;
 }
 

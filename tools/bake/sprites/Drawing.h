@@ -19,6 +19,8 @@ struct Figure {
     Vec2 size{0};
     Vec4 border{0};
     float pixelsPerUnit = kPixelsPerUnit;
+    /// False for a picture that only the baker reads, such as the land that ships sail round, which no page needs.
+    bool isOnPage = true;
 };
 
 /// An SVG file below content/art/: one sprite for each of its symbols or, if it has none, a single sprite.

@@ -49,6 +49,7 @@ std::map<std::string, std::vector<Picture>> GroupPictures(const Folders& folders
     for (const Path& file : DrawingFiles(art)) {
         const Drawing drawing(art, file);
         for (const Figure& figure : drawing.Figures()) {
+            if (!figure.isOnPage) continue;
             Picture picture = Measure(figure.name, PictureFile(folders.baked, figure));
             picture.sprite.size = figure.size;
             picture.sprite.border = figure.border;

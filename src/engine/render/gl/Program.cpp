@@ -45,13 +45,34 @@ GLuint Link(const ShaderSource& source, const std::string& defines) {
     return program;
 }
 
+using Programs = std::map<std::pair<const ShaderSource*, std::string>, Program>;
+
+struct Uses {
+    int round = 1;
+};
+
 }  // namespace
 
 Program& Program::Use(const ShaderSource& source, const std::string& defines) {
-    Program& program = Global<std::map<std::pair<const ShaderSource*, std::string>, Program>>()[{&source, defines}];
+    Program& program = Global<Programs>()[{&source, defines}];
     if (!program._name) program._name = Link(source, defines);
+    program._usedIn = Global<Uses>().round;
     glUseProgram(program._name);
     return program;
+}
+
+void Program::StartCountingUse() {
+    ++Global<Uses>().round;
+}
+
+void Program::ReleaseUnused() {
+    const int round = Global<Uses>().round;
+    for (auto& [key, program] : Global<Programs>()) {
+        if (!program._name || program._usedIn == round) continue;
+        glDeleteProgram(program._name);
+        program._name = 0;
+        program._locations.clear();
+    }
 }
 
 int Program::Location(std::string_view name) {

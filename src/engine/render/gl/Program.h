@@ -21,6 +21,10 @@ class Program {
 public:
     /// Makes the variant with those blank-separated names defined current, compiling it on first use.
     static Program& Use(const ShaderSource& source, const std::string& defines = "");
+    /// Starts counting which variants are used, for `ReleaseUnused`.
+    static void StartCountingUse();
+    /// Deletes the variants that nothing has used since `StartCountingUse`; one is linked again when next used.
+    static void ReleaseUnused();
 
     void Set(std::string_view name, int value);
     void Set(std::string_view name, float value);
@@ -34,6 +38,7 @@ private:
     int Location(std::string_view name);
 
     unsigned _name = 0;
+    int _usedIn = 0;
     std::map<std::string, int, std::less<>> _locations;
 };
 
