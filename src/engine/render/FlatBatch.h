@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -19,7 +18,7 @@ struct FlatVertex {
     Vec2 uv{0};
     /// `Color::Packed()`. It multiplies the texture.
     std::uint32_t color = 0xFFFFFFFF;
-    /// Which of the call's textures it shows; the same at all three corners.
+    /// 0 if it shows the call's texture; the same at all three corners.
     std::uint8_t texture = 0;
     /// From 0 to 255: how far it is drained of colour, lit up, and added to what is behind instead of covering it.
     std::uint8_t grey = 0;
@@ -40,8 +39,8 @@ enum class Stencil {
 struct FlatCall {
     size_t firstIndex = 0;
     size_t indexCount = 0;
-    /// Filled from the front.
-    std::array<const Texture*, 3> textures{};
+    /// One page a call: without a GPU a shader that could read more would read them all at every pixel.
+    const Texture* texture = nullptr;
     /// From positions to the world, seen by the main camera. Without it they are pixels from the bottom left.
     std::optional<Mat4> world;
     /// In pixels from the bottom left.

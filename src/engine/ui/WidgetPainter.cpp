@@ -45,14 +45,16 @@ void WidgetPainter::DrawAll() {
     const std::vector<ShownWidget> widgets = Canvas::ShownWidgets();
     PaintAll(widgets);
     if (_glyphs.RestartIfFull()) PaintAll(widgets);
+    IndexCalls();
     _batch.Set(_vertices, _indices);
     for (const FlatCall& call : _calls) _batch.Draw(call);
 }
 
 void WidgetPainter::PaintAll(const std::vector<ShownWidget>& widgets) {
     _vertices.clear();
-    _indices.clear();
     _calls.clear();
+    _callBounds.clear();
+    _pieces.clear();
     for (const ShownWidget& shown : widgets) {
         const Widget* masking = shown.state.shapedMask ? &shown.state.shapedMask->OwnWidget() : nullptr;
         if (masking != (_masking ? _masking->widget : nullptr))
@@ -131,30 +133,57 @@ void WidgetPainter::DrawQuad(const Rect& rect, const Rect& area, const Texture* 
     for (const HalfPlane& side : SidesOf(State().clip)) polygon.Keep(side);
     if (polygon.count < 3) return;
 
-    const std::uint8_t slot = Prepare(texture, brush.outsideMask && _masking ? Stencil::Outside : _stencil);
+    Rect bounds{polygon.corners[0].point, polygon.corners[0].point};
+    for (size_t i = 1; i < polygon.count; ++i)
+        bounds = {glm::min(bounds.min, polygon.corners[i].point), glm::max(bounds.max, polygon.corners[i].point)};
+    const size_t call = Prepare(texture, brush.outsideMask && _masking ? Stencil::Outside : _stencil, bounds);
+    const std::uint8_t slot = texture ? 0 : FlatVertex::kUntextured;
     const std::uint32_t color = (brush.color * State().tint * kWhite.WithAlpha(State().alpha)).Packed();
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     for (std::uint32_t i = 0; i < polygon.count; ++i) {
         const auto [point, uv] = polygon.corners[i];
         _vertices.push_back({Vec3(point, 0), uv, color, slot, Byte(State().grey), Byte(brush.glow)});
-        if (i >= 2) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     }
-    _calls.back().indexCount = _indices.size() - _calls.back().firstIndex;
+    _pieces.push_back({call, first, static_cast<std::uint32_t>(polygon.count)});
+    _calls[call].indexCount += (polygon.count - 2) * 3;
 }
 
-std::uint8_t WidgetPainter::Prepare(const Texture* texture, Stencil stencil) {
-    if (!_calls.empty() && _calls.back().stencil == stencil && _calls.back().world == _surfaceToWorld) {
-        if (!texture) return FlatVertex::kUntextured;
-        for (std::uint8_t slot = 0; const Texture*& bound : _calls.back().textures) {
-            if (!bound) bound = texture;
-            if (bound == texture) return slot;
-            ++slot;
+size_t WidgetPainter::Prepare(const Texture* texture, Stencil stencil, const Rect& bounds) {
+    // A piece may go before what was drawn after the call it joins only if it covers none of that, so the picture
+    // is the same as if every piece had been drawn in turn.
+    for (size_t i = _calls.size(); i-- > 0;) {
+        FlatCall& call = _calls[i];
+        if (call.stencil != stencil || call.world != _surfaceToWorld) break;
+        if (!texture || !call.texture || call.texture == texture) {
+            if (texture) call.texture = texture;
+            _callBounds[i] = {glm::min(_callBounds[i].min, bounds.min), glm::max(_callBounds[i].max, bounds.max)};
+            return i;
         }
+        if (HasArea(Overlap(_callBounds[i], bounds))) break;
     }
     const int maskDepth = stencil == Stencil::Inside || stencil == Stencil::Outside;
-    _calls.push_back(
-        {.firstIndex = _indices.size(), .world = _surfaceToWorld, .stencil = stencil, .maskDepth = maskDepth});
-    return Prepare(texture, stencil);
+    _calls.push_back({.texture = texture, .world = _surfaceToWorld, .stencil = stencil, .maskDepth = maskDepth});
+    _callBounds.push_back(bounds);
+    return _calls.size() - 1;
+}
+
+void WidgetPainter::IndexCalls() {
+    size_t total = 0;
+    for (FlatCall& call : _calls) {
+        call.firstIndex = total;
+        total += std::exchange(call.indexCount, 0);
+    }
+    _indices.resize(total);
+    for (const auto& [callIndex, first, corners] : _pieces) {
+        FlatCall& call = _calls[callIndex];
+        for (std::uint32_t i = 2; i < corners; ++i) {
+            std::uint32_t* const triangle = &_indices[call.firstIndex + call.indexCount];
+            triangle[0] = first;
+            triangle[1] = first + i - 1;
+            triangle[2] = first + i;
+            call.indexCount += 3;
+        }
+    }
 }
 
 }  // namespace Velmora::Engine
