@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetPainter.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Groups.h"
 
@@ -42,6 +43,8 @@ std::array<HalfPlane, 4> SidesOf(const Rect& rect) {
 }
 
 void WidgetPainter::DrawAll() {
+    const Camera* const camera = Camera::Main();
+    _worldToClip = camera ? std::optional(camera->ProjectionMatrix() * camera->ViewMatrix()) : std::nullopt;
     const std::vector<ShownWidget> widgets = Canvas::ShownWidgets();
     PaintAll(widgets);
     if (_glyphs.RestartIfFull()) PaintAll(widgets);
@@ -133,17 +136,27 @@ void WidgetPainter::DrawQuad(const Rect& rect, const Rect& area, const Texture* 
     for (const HalfPlane& side : SidesOf(State().clip)) polygon.Keep(side);
     if (polygon.count < 3) return;
 
-    Rect bounds{polygon.corners[0].point, polygon.corners[0].point};
-    for (size_t i = 1; i < polygon.count; ++i)
-        bounds = {glm::min(bounds.min, polygon.corners[i].point), glm::max(bounds.max, polygon.corners[i].point)};
+    // A canvas in the world is laid down there, so that all such canvases can share calls. Their bounds are then
+    // compared where they are seen, on the screen.
+    std::array<Vec3, 16> places;
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const Vec2 point = polygon.corners[i].point;
+        places[i] = _surfaceToWorld ? Vec3(*_surfaceToWorld * Vec4(point, 0, 1)) : Vec3(point, 0);
+        Vec2 seen = point;
+        if (_surfaceToWorld) {
+            const Vec4 clip = _worldToClip ? *_worldToClip * Vec4(places[i], 1) : Vec4(0);
+            seen = clip.w > 0 ? Vec2(clip) / clip.w : Vec2(INFINITY);
+        }
+        bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+    }
+    if (!std::isfinite(bounds.max.x) || !std::isfinite(bounds.max.y)) bounds = {Vec2(-INFINITY), Vec2(INFINITY)};
     const size_t call = Prepare(texture, brush.outsideMask && _masking ? Stencil::Outside : _stencil, bounds);
     const std::uint8_t slot = texture ? 0 : FlatVertex::kUntextured;
     const std::uint32_t color = (brush.color * State().tint * kWhite.WithAlpha(State().alpha)).Packed();
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (std::uint32_t i = 0; i < polygon.count; ++i) {
-        const auto [point, uv] = polygon.corners[i];
-        _vertices.push_back({Vec3(point, 0), uv, color, slot, Byte(State().grey), Byte(brush.glow)});
-    }
+    for (std::uint32_t i = 0; i < polygon.count; ++i)
+        _vertices.push_back({places[i], polygon.corners[i].uv, color, slot, Byte(State().grey), Byte(brush.glow)});
     _pieces.push_back({call, first, static_cast<std::uint32_t>(polygon.count)});
     _calls[call].indexCount += (polygon.count - 2) * 3;
 }
@@ -153,7 +166,7 @@ size_t WidgetPainter::Prepare(const Texture* texture, Stencil stencil, const Rec
     // is the same as if every piece had been drawn in turn.
     for (size_t i = _calls.size(); i-- > 0;) {
         FlatCall& call = _calls[i];
-        if (call.stencil != stencil || call.world != _surfaceToWorld) break;
+        if (call.stencil != stencil || call.world.has_value() != _surfaceToWorld.has_value()) break;
         if (!texture || !call.texture || call.texture == texture) {
             if (texture) call.texture = texture;
             _callBounds[i] = {glm::min(_callBounds[i].min, bounds.min), glm::max(_callBounds[i].max, bounds.max)};
@@ -162,7 +175,8 @@ size_t WidgetPainter::Prepare(const Texture* texture, Stencil stencil, const Rec
         if (HasArea(Overlap(_callBounds[i], bounds))) break;
     }
     const int maskDepth = stencil == Stencil::Inside || stencil == Stencil::Outside;
-    _calls.push_back({.texture = texture, .world = _surfaceToWorld, .stencil = stencil, .maskDepth = maskDepth});
+    const std::optional<Mat4> world = _surfaceToWorld ? std::optional(Mat4(1)) : std::nullopt;
+    _calls.push_back({.texture = texture, .world = world, .stencil = stencil, .maskDepth = maskDepth});
     _callBounds.push_back(bounds);
     return _calls.size() - 1;
 }

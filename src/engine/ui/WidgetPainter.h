@@ -28,7 +28,8 @@ struct Brush {
 
 /// Turns the widgets into triangles. Rectangular clips are cut out of the triangles themselves, and a draw call holds
 /// one page. Whatever covers none of what was drawn since joins the last call of its page, so that the calls end
-/// only where what is drawn over changes the page, at a shaped mask or at a canvas in the world.
+/// only where what is drawn over changes the page, at a shaped mask, and between the screen and the world, where
+/// the canvases' triangles are laid.
 class WidgetPainter {
 public:
     void DrawAll();
@@ -69,6 +70,8 @@ private:
     const ShownWidget* _shown = nullptr;
     Mat4 _toSurface{1};
     std::optional<Mat4> _surfaceToWorld;
+    /// The main camera's, for the place on the screen of what is drawn in the world.
+    std::optional<Mat4> _worldToClip;
     /// Pixels of a glyph in one unit of the widget.
     float _glyphDensity = 1;
     /// The widget is neither turned nor scaled, so glyphs can lie exactly on the screen's pixels.

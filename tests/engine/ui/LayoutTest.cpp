@@ -84,6 +84,30 @@ TEST(WidgetLayout, DrawsWhatOverlapsInTurnWhateverItsPage) {
     EXPECT_GT(greenPixels, 1000);
 }
 
+TEST(WidgetLayout, DrawsCanvasesInTheWorldInTurnWhereTheyOverlapOnTheScreen) {
+    // The two canvases share calls, yet the nearer one's square covers the farther one's glyphs: the theme's page, the
+    // glyphs' and the theme's again.
+    WidgetGame game("", R"({ "position": [0, 0, -10], "Camera": {} },
+        { "position": [0, 0, 2], "size": 300, "Canvas": { "inWorld": true, "facesCamera": true, "pixelSized": true },
+          "children": [{ "size": 300, "image": "theme/White", "Image": { "color": "#FF0000" } },
+                       { "text": "MMMM", "fontSize": 80, "Label": { "color": "#00FF00" } }] },
+        { "size": 60, "Canvas": { "inWorld": true, "facesCamera": true, "pixelSized": true },
+          "children": [{ "size": 60, "image": "theme/White", "Image": { "color": "#0000FF" } }] })");
+    const Bitmap picture = Renderer::CaptureFrame();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
+    int blue = 0, green = 0;
+    for (int y = 200; y < 520; ++y)
+        for (int x = 480; x < 800; ++x) {
+            const std::uint8_t* pixel = picture.At(x, y);
+            blue += pixel[2] == 255 && pixel[1] == 0;
+            green += pixel[1] > 200 && pixel[2] < 50;
+        }
+    EXPECT_GT(blue, 58 * 58);
+    EXPECT_GT(green, 1000);
+    const std::uint8_t* centre = picture.At(640, 360);
+    EXPECT_EQ(glm::ivec3(centre[0], centre[1], centre[2]), glm::ivec3(0, 0, 255));
+}
+
 TEST(WidgetLayout, ReportsWhatAPlayerCouldNotReadOrTouch) {
     const struct {
         const char *widget, *fault;
