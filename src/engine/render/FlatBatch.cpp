@@ -87,9 +87,9 @@ void EndClipping() {
 
 }  // namespace
 
-void FlatBatch::Set(std::vector<FlatVertex> vertices, std::vector<std::uint32_t> indices) {
-    _vertices = std::move(vertices);
-    _indices = std::move(indices);
+void FlatBatch::Set(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
+    _vertices.assign(vertices.begin(), vertices.end());
+    _indices.assign(indices.begin(), indices.end());
     _hasChanged = true;
 }
 

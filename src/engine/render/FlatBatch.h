@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/MeshBuffer.h"
@@ -52,8 +53,8 @@ struct FlatCall {
 /// Unlit, blended, two-sided triangles that are kept from frame to frame and drawn over whatever is there.
 class FlatBatch {
 public:
-    /// Needs no GL.
-    void Set(std::vector<FlatVertex> vertices, std::vector<std::uint32_t> indices);
+    /// Needs no GL. The copies keep their room from frame to frame.
+    void Set(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
     /// Only during `Phase::Draw`.
     void Draw(const FlatCall& call);
     /// The same with a projection of the caller's, leaving the depth test as it is.
