@@ -32,19 +32,13 @@ void main() {
 }
 )",
                                R"(
-uniform sampler2D uFirst, uSecond, uThird;
+uniform sampler2D uTexture;
 out vec4 oColor;
 
 void main() {
     // The bias prefers the sharper of two mip levels.
     vec4 texel = vec4(1.0);
-    if (vStyle.x < 0.5) texel = texture(uFirst, vUv, -0.3);
-#ifdef SECOND
-    else if (vStyle.x < 1.5) texel = texture(uSecond, vUv, -0.3);
-#endif
-#ifdef THIRD
-    else if (vStyle.x < 2.5) texel = texture(uThird, vUv, -0.3);
-#endif
+    if (vStyle.x < 0.5) texel = texture(uTexture, vUv, -0.3);
 #ifdef MASK
     if (texel.a < 0.5) discard;
 #endif
@@ -65,14 +59,9 @@ bool WritesMask(Stencil stencil) {
 }
 
 void UseShader(const FlatCall& call, const Mat4& toClip) {
-    std::string defines = call.textures[2] ? "SECOND THIRD" : (call.textures[1] ? "SECOND" : "");
-    if (WritesMask(call.stencil)) defines += " MASK";
-    Program& program = Program::Use(kShader, defines);
+    Program& program = Program::Use(kShader, WritesMask(call.stencil) ? "MASK" : "");
     program.Set("uToClip", toClip);
-    program.Set("uSecond", 1);
-    program.Set("uThird", 2);
-    for (int unit = 0; unit < 3; ++unit)
-        if (call.textures[unit]) call.textures[unit]->Bind(unit);
+    if (call.texture) call.texture->Bind(0);
 }
 
 void BeginClipping(const FlatCall& call) {
@@ -98,9 +87,9 @@ void EndClipping() {
 
 }  // namespace
 
-void FlatBatch::Set(std::vector<FlatVertex> vertices, std::vector<std::uint32_t> indices) {
-    _vertices = std::move(vertices);
-    _indices = std::move(indices);
+void FlatBatch::Set(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
+    _vertices.assign(vertices.begin(), vertices.end());
+    _indices.assign(indices.begin(), indices.end());
     _hasChanged = true;
 }
 

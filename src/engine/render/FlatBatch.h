@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <optional>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/MeshBuffer.h"
@@ -19,7 +19,7 @@ struct FlatVertex {
     Vec2 uv{0};
     /// `Color::Packed()`. It multiplies the texture.
     std::uint32_t color = 0xFFFFFFFF;
-    /// Which of the call's textures it shows; the same at all three corners.
+    /// 0 if it shows the call's texture; the same at all three corners.
     std::uint8_t texture = 0;
     /// From 0 to 255: how far it is drained of colour, lit up, and added to what is behind instead of covering it.
     std::uint8_t grey = 0;
@@ -40,8 +40,8 @@ enum class Stencil {
 struct FlatCall {
     size_t firstIndex = 0;
     size_t indexCount = 0;
-    /// Filled from the front.
-    std::array<const Texture*, 3> textures{};
+    /// One page a call: without a GPU a shader that could read more would read them all at every pixel.
+    const Texture* texture = nullptr;
     /// From positions to the world, seen by the main camera. Without it they are pixels from the bottom left.
     std::optional<Mat4> world;
     /// In pixels from the bottom left.
@@ -53,8 +53,8 @@ struct FlatCall {
 /// Unlit, blended, two-sided triangles that are kept from frame to frame and drawn over whatever is there.
 class FlatBatch {
 public:
-    /// Needs no GL.
-    void Set(std::vector<FlatVertex> vertices, std::vector<std::uint32_t> indices);
+    /// Needs no GL. The copies keep their room from frame to frame.
+    void Set(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
     /// Only during `Phase::Draw`.
     void Draw(const FlatCall& call);
     /// The same with a projection of the caller's, leaving the depth test as it is.

@@ -56,10 +56,10 @@ float Painter::LampStrength() const {
 Painter::Run& Painter::RunFor(const Sprite* sprite) {
     const Texture* const texture = sprite ? &Texture::PageOf(*sprite) : nullptr;
     const auto fits = [&](const Run& run) {
-        return run.onTop == _onTop && (!texture || !run.call.textures[0] || run.call.textures[0] == texture);
+        return run.onTop == _onTop && (!texture || !run.call.texture || run.call.texture == texture);
     };
     if (_runs.empty() || !fits(_runs.back())) _runs.push_back({{.firstIndex = _indices.size()}, _onTop});
-    if (texture) _runs.back().call.textures[0] = texture;
+    if (texture) _runs.back().call.texture = texture;
     return _runs.back();
 }
 

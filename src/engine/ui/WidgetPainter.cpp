@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetPainter.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Groups.h"
 
@@ -42,17 +43,21 @@ std::array<HalfPlane, 4> SidesOf(const Rect& rect) {
 }
 
 void WidgetPainter::DrawAll() {
+    const Camera* const camera = Camera::Main();
+    _worldToClip = camera ? std::optional(camera->ProjectionMatrix() * camera->ViewMatrix()) : std::nullopt;
     const std::vector<ShownWidget> widgets = Canvas::ShownWidgets();
     PaintAll(widgets);
     if (_glyphs.RestartIfFull()) PaintAll(widgets);
+    IndexCalls();
     _batch.Set(_vertices, _indices);
     for (const FlatCall& call : _calls) _batch.Draw(call);
 }
 
 void WidgetPainter::PaintAll(const std::vector<ShownWidget>& widgets) {
     _vertices.clear();
-    _indices.clear();
     _calls.clear();
+    _callBounds.clear();
+    _pieces.clear();
     for (const ShownWidget& shown : widgets) {
         const Widget* masking = shown.state.shapedMask ? &shown.state.shapedMask->OwnWidget() : nullptr;
         if (masking != (_masking ? _masking->widget : nullptr))
@@ -131,30 +136,68 @@ void WidgetPainter::DrawQuad(const Rect& rect, const Rect& area, const Texture* 
     for (const HalfPlane& side : SidesOf(State().clip)) polygon.Keep(side);
     if (polygon.count < 3) return;
 
-    const std::uint8_t slot = Prepare(texture, brush.outsideMask && _masking ? Stencil::Outside : _stencil);
+    // A canvas in the world is laid down there, so that all such canvases can share calls. Their bounds are then
+    // compared where they are seen, on the screen.
+    std::array<Vec3, 16> places;
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const Vec2 point = polygon.corners[i].point;
+        places[i] = _surfaceToWorld ? Vec3(*_surfaceToWorld * Vec4(point, 0, 1)) : Vec3(point, 0);
+        Vec2 seen = point;
+        if (_surfaceToWorld) {
+            const Vec4 clip = _worldToClip ? *_worldToClip * Vec4(places[i], 1) : Vec4(0);
+            seen = clip.w > 0 ? Vec2(clip) / clip.w : Vec2(INFINITY);
+        }
+        bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+    }
+    if (!std::isfinite(bounds.max.x) || !std::isfinite(bounds.max.y)) bounds = {Vec2(-INFINITY), Vec2(INFINITY)};
+    const size_t call = Prepare(texture, brush.outsideMask && _masking ? Stencil::Outside : _stencil, bounds);
+    const std::uint8_t slot = texture ? 0 : FlatVertex::kUntextured;
     const std::uint32_t color = (brush.color * State().tint * kWhite.WithAlpha(State().alpha)).Packed();
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (std::uint32_t i = 0; i < polygon.count; ++i) {
-        const auto [point, uv] = polygon.corners[i];
-        _vertices.push_back({Vec3(point, 0), uv, color, slot, Byte(State().grey), Byte(brush.glow)});
-        if (i >= 2) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
-    }
-    _calls.back().indexCount = _indices.size() - _calls.back().firstIndex;
+    for (std::uint32_t i = 0; i < polygon.count; ++i)
+        _vertices.push_back({places[i], polygon.corners[i].uv, color, slot, Byte(State().grey), Byte(brush.glow)});
+    _pieces.push_back({call, first, static_cast<std::uint32_t>(polygon.count)});
+    _calls[call].indexCount += (polygon.count - 2) * 3;
 }
 
-std::uint8_t WidgetPainter::Prepare(const Texture* texture, Stencil stencil) {
-    if (!_calls.empty() && _calls.back().stencil == stencil && _calls.back().world == _surfaceToWorld) {
-        if (!texture) return FlatVertex::kUntextured;
-        for (std::uint8_t slot = 0; const Texture*& bound : _calls.back().textures) {
-            if (!bound) bound = texture;
-            if (bound == texture) return slot;
-            ++slot;
+size_t WidgetPainter::Prepare(const Texture* texture, Stencil stencil, const Rect& bounds) {
+    // A piece may go before what was drawn after the call it joins only if it covers none of that, so the picture
+    // is the same as if every piece had been drawn in turn.
+    for (size_t i = _calls.size(); i-- > 0;) {
+        FlatCall& call = _calls[i];
+        if (call.stencil != stencil || call.world.has_value() != _surfaceToWorld.has_value()) break;
+        if (!texture || !call.texture || call.texture == texture) {
+            if (texture) call.texture = texture;
+            _callBounds[i] = {glm::min(_callBounds[i].min, bounds.min), glm::max(_callBounds[i].max, bounds.max)};
+            return i;
         }
+        if (HasArea(Overlap(_callBounds[i], bounds))) break;
     }
     const int maskDepth = stencil == Stencil::Inside || stencil == Stencil::Outside;
-    _calls.push_back(
-        {.firstIndex = _indices.size(), .world = _surfaceToWorld, .stencil = stencil, .maskDepth = maskDepth});
-    return Prepare(texture, stencil);
+    const std::optional<Mat4> world = _surfaceToWorld ? std::optional(Mat4(1)) : std::nullopt;
+    _calls.push_back({.texture = texture, .world = world, .stencil = stencil, .maskDepth = maskDepth});
+    _callBounds.push_back(bounds);
+    return _calls.size() - 1;
+}
+
+void WidgetPainter::IndexCalls() {
+    size_t total = 0;
+    for (FlatCall& call : _calls) {
+        call.firstIndex = total;
+        total += std::exchange(call.indexCount, 0);
+    }
+    _indices.resize(total);
+    for (const auto& [callIndex, first, corners] : _pieces) {
+        FlatCall& call = _calls[callIndex];
+        for (std::uint32_t i = 2; i < corners; ++i) {
+            std::uint32_t* const triangle = &_indices[call.firstIndex + call.indexCount];
+            triangle[0] = first;
+            triangle[1] = first + i - 1;
+            triangle[2] = first + i;
+            call.indexCount += 3;
+        }
+    }
 }
 
 }  // namespace Velmora::Engine

@@ -26,8 +26,10 @@ struct Brush {
     bool outsideMask = false;
 };
 
-/// Turns the widgets into triangles. Rectangular clips are cut out of the triangles themselves, so a draw call ends
-/// only at a fourth texture, a shaped mask or a canvas in the world.
+/// Turns the widgets into triangles. Rectangular clips are cut out of the triangles themselves, and a draw call holds
+/// one page. Whatever covers none of what was drawn since joins the last call of its page, so that the calls end
+/// only where what is drawn over changes the page, at a shaped mask, and between the screen and the world, where
+/// the canvases' triangles are laid.
 class WidgetPainter {
 public:
     void DrawAll();
@@ -45,18 +47,31 @@ private:
     void ChangeMask(const ShownWidget* masking);
     /// `area` has the texture's top left corner first.
     void DrawQuad(const Rect& rect, const Rect& area, const Texture* texture, const Brush& brush);
-    /// Makes the last call one that can draw with that texture, and gives the texture's place in it.
-    std::uint8_t Prepare(const Texture* texture, Stencil stencil);
+    /// Finds or makes the call that draws that piece, with that texture, in the right order.
+    size_t Prepare(const Texture* texture, Stencil stencil, const Rect& bounds);
+    /// Lays the pieces' triangles out call by call.
+    void IndexCalls();
+
+    /// A convex polygon, its corners in turn from `firstVertex`.
+    struct Piece {
+        size_t call;
+        std::uint32_t firstVertex, corners;
+    };
 
     GlyphAtlas _glyphs;
     FlatBatch _batch;
     std::vector<FlatVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<FlatCall> _calls;
+    /// What each call covers, in the space of the surface.
+    std::vector<Rect> _callBounds;
+    std::vector<Piece> _pieces;
 
     const ShownWidget* _shown = nullptr;
     Mat4 _toSurface{1};
     std::optional<Mat4> _surfaceToWorld;
+    /// The main camera's, for the place on the screen of what is drawn in the world.
+    std::optional<Mat4> _worldToClip;
     /// Pixels of a glyph in one unit of the widget.
     float _glyphDensity = 1;
     /// The widget is neither turned nor scaled, so glyphs can lie exactly on the screen's pixels.

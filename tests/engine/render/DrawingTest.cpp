@@ -172,6 +172,22 @@ TEST_F(Drawing, WaterFoamsOnlyRoundWhatStandsInIt) {
     EXPECT_LT(ColorAt({8, 0, 2.3f}).r, 100);
 }
 
+TEST_F(Drawing, TheSkyIsLeftOutOnlyWhereTheSeaHidesIt) {
+    // From high above a small sea, the sky shows between its far edge and the horizon; from near it, hardly at all.
+    std::vector<int> triangles;
+    for (const float height : {2.0f, 600.0f}) {
+        Show(fmt::format(R"({{ "position": [0, {}, 0], "rotation": [10, 0, 0], "Camera": {{}} }})", height),
+             R"({ "Environment": {} }, { "Water": { "size": [3000, 3000] } })");
+        const Bitmap picture = Renderer::CaptureFrame();
+        triangles.push_back(Renderer::LastFrame().triangles);
+        int empty = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) empty += picture.At(x, y)[0] + picture.At(x, y)[1] == 0;
+        EXPECT_EQ(empty, 0) << height;
+    }
+    EXPECT_LT(triangles[0], triangles[1]);
+}
+
 TEST_F(Drawing, SpritesKeepTheirOrderAndHideBehindModels) {
     Show(kFromFront, R"(
         { "position": [0, 0, 3], "SpriteView": { "sprite": "theme/White", "size": 9, "color": "#FF0000", "sortingOrder": 1 } },

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Label.h"
@@ -63,7 +64,49 @@ TEST(WidgetLayout, DoesNoWorkInAnUnchangedFrameAndBatchesItsDrawing) {
 
     Renderer::CaptureFrame();
     EXPECT_GT(VisibleWidgets().size(), 200u);
-    EXPECT_LE(Renderer::LastFrame().drawCalls, 10);
+    // A call holds one page, and these buttons' pictures reach over the row above: a call a row for each page.
+    EXPECT_LE(Renderer::LastFrame().drawCalls, 18);
+}
+
+TEST(WidgetLayout, DrawsWhatOverlapsInTurnWhateverItsPage) {
+    // The glyphs have a page of their own, between two drawn from the theme's.
+    WidgetGame game(R"({ "size": 300, "image": "theme/White", "Image": { "color": "#FF0000" } },
+        { "text": "MMMM", "fontSize": 80, "Label": { "color": "#00FF00" } },
+        { "size": 60, "image": "theme/White", "Image": { "color": "#0000FF" } })");
+    const Bitmap picture = Renderer::CaptureFrame();
+    int greenPixels = 0;
+    for (int y = 220; y < 500; ++y)
+        for (int x = 500; x < 780; ++x) {
+            const std::uint8_t* pixel = picture.At(x, y);
+            const bool isCovered = std::abs(x - 640) < 29 && std::abs(y - 360) < 29;
+            if (isCovered) EXPECT_EQ(glm::ivec3(pixel[0], pixel[1], pixel[2]), glm::ivec3(0, 0, 255)) << x << "," << y;
+            greenPixels += pixel[1] > 200 && pixel[0] < 50;
+        }
+    EXPECT_GT(greenPixels, 1000);
+}
+
+TEST(WidgetLayout, DrawsCanvasesInTheWorldInTurnWhereTheyOverlapOnTheScreen) {
+    // The two canvases share calls, yet the nearer one's square covers the farther one's glyphs: the theme's page, the
+    // glyphs' and the theme's again.
+    WidgetGame game("", R"({ "position": [0, 0, -10], "Camera": {} },
+        { "position": [0, 0, 2], "size": 300, "Canvas": { "inWorld": true, "facesCamera": true, "pixelSized": true },
+          "children": [{ "size": 300, "image": "theme/White", "Image": { "color": "#FF0000" } },
+                       { "text": "MMMM", "fontSize": 80, "Label": { "color": "#00FF00" } }] },
+        { "size": 60, "Canvas": { "inWorld": true, "facesCamera": true, "pixelSized": true },
+          "children": [{ "size": 60, "image": "theme/White", "Image": { "color": "#0000FF" } }] })");
+    const Bitmap picture = Renderer::CaptureFrame();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
+    int blue = 0, green = 0;
+    for (int y = 200; y < 520; ++y)
+        for (int x = 480; x < 800; ++x) {
+            const std::uint8_t* pixel = picture.At(x, y);
+            blue += pixel[2] == 255 && pixel[1] == 0;
+            green += pixel[1] > 200 && pixel[2] < 50;
+        }
+    EXPECT_GT(blue, 58 * 58);
+    EXPECT_GT(green, 1000);
+    const std::uint8_t* centre = picture.At(640, 360);
+    EXPECT_EQ(glm::ivec3(centre[0], centre[1], centre[2]), glm::ivec3(0, 0, 255));
 }
 
 TEST(WidgetLayout, ReportsWhatAPlayerCouldNotReadOrTouch) {

@@ -11,7 +11,8 @@ struct Shot;
 class SkyPass {
 public:
     SkyPass();
-    void Draw(const Shot& shot) const;
+    /// Leaves out what lies more than `hiddenBelow` degrees under the horizon.
+    void Draw(const Shot& shot, float hiddenBelow = 90) const;
 
 private:
     Texture _clouds;

@@ -33,12 +33,12 @@ WaterPass::WaterPass() : _ripples(PaintRipples(), {.mipMapped = true, .repeats =
     _sheet.SetIndices(GridIndices(std::size(kGridLines), std::size(kGridLines)));
 }
 
-void WaterPass::Draw(Water& water, const std::vector<Subject>& subjects, const Shot& shot) const {
+float WaterPass::Draw(Water& water, const std::vector<Subject>& subjects, const Shot& shot) const {
     const Vec3 centre = water.Owner().Position(), half(water.size.x / 2, 0, water.size.y / 2);
     const Bounds extent{centre - half, centre + half};
     if (!water.shore) water.shore = std::make_shared<Shore>();
     water.shore->Refresh(water, subjects);
-    if (!shot.frustum.Touches(extent)) return;
+    if (!shot.frustum.Touches(extent)) return 90;
 
     Program& program = Program::Use(kWaterShader, shot.toShadow ? "SHADOWED" : "");
     shot.Light(program);
@@ -51,6 +51,14 @@ void WaterPass::Draw(Water& water, const std::vector<Subject>& subjects, const S
     _ripples.Bind(0);
     water.shore->map.Bind(1);
     _sheet.Draw();
+
+    // From an eye above the sheet and inside it, every way down steeper than toward its nearest edge meets it.
+    const Vec3 eye = shot.position;
+    const float height = eye.y - centre.y;
+    const float reach =
+        std::min({eye.x - extent.min.x, extent.max.x - eye.x, eye.z - extent.min.z, extent.max.z - eye.z});
+    if (shot.eye.w == 0 || height <= 0 || reach <= 0) return 90;
+    return glm::degrees(std::atan2(height, reach));
 }
 
 }  // namespace Velmora::Engine

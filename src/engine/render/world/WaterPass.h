@@ -11,7 +11,8 @@ class Water;
 class WaterPass {
 public:
     WaterPass();
-    void Draw(Water& water, const std::vector<Subject>& subjects, const Shot& shot) const;
+    /// Gives how many degrees under the horizon it hides all that lies beyond it: 90 for none.
+    float Draw(Water& water, const std::vector<Subject>& subjects, const Shot& shot) const;
 
 private:
     Texture _ripples;

@@ -125,14 +125,15 @@ void WorldRenderer::Draw(const Camera& camera, int quality) {
 }
 
 void WorldRenderer::DrawBackdrop(const std::vector<Subject>& subjects, const Shot& shot) {
+    float hiddenBelow = 90;
     LiveSet<Water>::ForEach([&](Water& water) {
         if (!shot.layers.Has(water.Owner().Layer())) return;
-        Made(_water).Draw(water, subjects, shot);
+        hiddenBelow = std::min(hiddenBelow, Made(_water).Draw(water, subjects, shot));
         _hasWatered = true;
     });
     const bool hasPerspective = shot.eye.w != 0;
     if (shot.environment.hasSky && hasPerspective) {
-        Made(_sky).Draw(shot);
+        Made(_sky).Draw(shot, hiddenBelow);
         _hasSkied = true;
     }
 }
