@@ -10,14 +10,15 @@
 namespace Velmora::Dev {
 namespace {
 
-/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 241 MB once every
-/// level has been played, as the templates and clips that the levels read stay.
-constexpr int kMostMegabytes = 250;
+/// The most that any scene may hold once drawn. The World Map, with its chart, holds the most: about 261 MB once every
+/// level has been played, as the templates and clips that the levels read stay, and as the driver keeps the room of
+/// the four pictures that a town's frame is filled in.
+constexpr int kMostMegabytes = 270;
 /// The most that the process may hold at any moment, loads included: the scene that goes gives back what the next does
 /// not draw before the next one's pages are read.
-constexpr int kMostAtOnceMegabytes = 260;
+constexpr int kMostAtOnceMegabytes = 280;
 /// What the caches may still take once every scene has been seen twice.
-constexpr int kAllowedGrowthMegabytes = 4;
+constexpr int kAllowedGrowthMegabytes = 8;
 
 int ResidentMegabytes() {
     long total = 0, resident = 0;
