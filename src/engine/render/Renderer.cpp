@@ -8,15 +8,11 @@
 #include "engine/core/Globals.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Environment.h"
 #include "engine/render/Model.h"
-#include "engine/render/ModelView.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Water.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/world/WorldRenderer.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/LiveSet.h"
 #include "engine/scene/Stage.h"
 
 namespace Velmora::Engine {
@@ -41,20 +37,11 @@ struct Release {
 };
 PerGame<Release> release;
 
-/// Whether the scene can draw none of the world's passes: with no sea, no light of its own, which alone brings a sky,
-/// and no model to cast a shadow. The chart is such a scene.
-bool DrawsNoPasses() {
-    bool isAny = !!Environment::Current();
-    LiveSet<Water>::ForEach([&](const Water&) { isAny = true; });
-    LiveSet<ModelView>::ForEach([&](const ModelView&) { isAny = true; });
-    return !isAny;
-}
-
 void ReleaseWhatLoadingLeft() {
     const Stage& stage = Global<Stage>();
     // A scene that takes the place of the last gives back what the last left before its first frame reads its own
     // pages, so that two scenes' pages and models are never held at once: the pages, but for the sheets that every
-    // scene shows, the models that none of its views shows, the passes if it cannot draw them, and what the allocator
+    // scene shows, the models that none of its views shows, the passes it has nothing for, and what the allocator
     // keeps. An overlay keeps what is under it.
     if (const int changes = stage.Changes(); changes != release->changesSeen) {
         release->changesSeen = changes;
@@ -62,10 +49,7 @@ void ReleaseWhatLoadingLeft() {
         Texture::ReleasePages(kEverySceneSheets);
         Model::StartCountingUse();
         Model::ReleaseUnused();
-        if (DrawsNoPasses()) {
-            Global<WorldRenderer>().StartCountingUse();
-            Global<WorldRenderer>().ReleaseUnusedPasses();
-        }
+        Global<WorldRenderer>().ReleasePassesWithNothingToDraw();
         GlObject::DeleteAbandoned();
         Device::ReleaseFreedMemory();
     }

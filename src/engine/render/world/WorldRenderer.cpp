@@ -8,6 +8,7 @@
 #include "engine/core/Sort.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/LineView.h"
+#include "engine/render/ModelView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Water.h"
 #include "engine/render/world/BlobShadows.h"
@@ -167,6 +168,15 @@ void WorldRenderer::ReleaseUnusedPasses() {
     if (!_hasShadowed) _shadows.reset();
     if (!_hasWatered) _water.reset();
     if (!_hasSkied) _sky.reset();
+}
+
+void WorldRenderer::ReleasePassesWithNothingToDraw() {
+    bool hasWater = false, hasModels = false;
+    LiveSet<Water>::ForEach([&](const Water&) { hasWater = true; });
+    LiveSet<ModelView>::ForEach([&](const ModelView&) { hasModels = true; });
+    if (!hasWater) _water.reset();
+    if (!Environment::Current()) _sky.reset();
+    if (!hasModels) _shadows.reset();
 }
 
 void WorldRenderer::PaintVisuals(const std::vector<Subject>& subjects, const Shot& shot) {

@@ -21,6 +21,9 @@ public:
     /// Gives back the shadow maps and the sea's and the sky's textures if no frame has drawn them since
     /// `StartCountingUse`, to be made again when next wanted.
     void ReleaseUnusedPasses();
+    /// Gives back at once the passes that the scene now shown has nothing for: the sea's with no water, the sky's with
+    /// no light of its own (which alone brings a sky), the shadow maps with no model to cast a shadow.
+    void ReleasePassesWithNothingToDraw();
 
 private:
     Surface::Format FormatFor(int quality) const;
